@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/ads/portal/adrova_video.h"
+
+namespace game::Adrova {
+
+struct AdrovaVorn {
+    /// None until the portal's network has started.
+    static inline std::unique_ptr<AdrovaVideo> video;
+};
+
+/// Makes the adverts once the network has started. After a failed start there are none for the run.
+class OnArInitListenerProxy_Vorn final : public services::portal::InitListener {
+public:
+    void onSucceed() override;
+    void onFailed(const std::string&) override {}
+};
+
+}  // namespace game::Adrova
