@@ -1,0 +1,195 @@
+#include "server/net/connection.h"
+
+#include <fmt/core.h>
+
+namespace server {
+namespace {
+
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+
+constexpr std::chrono::seconds kRequestTime{15};
+constexpr std::chrono::seconds kDownloadTime{300};
+constexpr std::chrono::seconds kGoodbyeTime{3};
+constexpr std::uint32_t kHeaderBytes = 8 * 1024;
+constexpr std::uint64_t kBodyBytes = 4 * 1024;
+
+/// Left to itself the kernel buffers megabytes for a client that does not read, and hides it from the queue's limit.
+constexpr int kPeerKernelBufferBytes = 64 * 1024;
+
+}  // namespace
+
+Connection::Connection(Transport::Socket socket, const asio::ip::address& from, Site& site)
+    : site_(site),
+      socket_(std::move(socket)),
+      address_(from.to_string()),
+      confidential_(site.tls || from.is_loopback()),
+      deadline_(Clock::now() + kRequestTime) {}
+
+void Connection::Start() {
+    ErrorCode ignored;
+    socket_.next_layer().socket().set_option(asio::ip::tcp::no_delay(true), ignored);
+    if (!site_.tls) return ReadRequest();
+    socket_.next_layer()
+        .Encrypt(*site_.tls)
+        .async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](ErrorCode error) {
+            if (!error) self->ReadRequest();
+        });
+}
+
+void Connection::Cut() {
+    stage_ = Stage::Ended;
+    socket_.next_layer().Cut();
+}
+
+void Connection::CheckDeadline(Clock::time_point now) {
+    if (now > deadline_) Drop("silent for too long");
+}
+
+void Connection::ReadRequest() {
+    deadline_ = Clock::now() + kRequestTime;
+    exchange_ = std::make_unique<Exchange>();
+    exchange_->parser.header_limit(kHeaderBytes);
+    exchange_->parser.body_limit(kBodyBytes);
+    http::async_read(socket_.next_layer(), input_, exchange_->parser,
+                     [self = shared_from_this()](ErrorCode error, std::size_t) {
+                         if (!error) self->Route();
+                     });
+}
+
+void Connection::Route() {
+    const auto& request = exchange_->parser.get();
+    const std::string_view target = request.target();
+    const std::size_t queryMark = std::min(target.find('?'), target.size());
+    const std::optional<std::string> path = DecodePercent(target.substr(0, queryMark));
+    if (!path) return Respond(HttpResponse::Text(400, "Bad request"));
+
+    if (websocket::is_upgrade(request)) {
+        const auto found = site_.endpoints.find(*path);
+        return found == site_.endpoints.end() ? Respond(HttpResponse::Text(404, "Not found")) : Upgrade(*found->second);
+    }
+    const bool post = request.method() == http::verb::post;
+    if (!post && request.method() != http::verb::get && request.method() != http::verb::head) {
+        return Respond(HttpResponse::Text(405, "Method not allowed"));
+    }
+    site_.pages({.method = post ? HttpRequest::Method::Post : HttpRequest::Method::Get,
+                 .path = *path,
+                 .query = std::string(target.substr(std::min(queryMark + 1, target.size()))),
+                 .body = request.body(),
+                 .ifNoneMatch = request[http::field::if_none_match],
+                 .acceptsGzip = http::ext_list(request[http::field::accept_encoding]).exists("gzip"),
+                 .address = address_,
+                 .confidential = confidential_},
+                [self = shared_from_this(), executor = socket_.get_executor()](HttpResponse response) {
+                    asio::post(executor, [self, response = std::move(response)] { self->Respond(response); });
+                });
+}
+
+void Connection::Respond(HttpResponse answer) {
+    const auto& request = exchange_->parser.get();
+    auto& response = exchange_->response;
+    response.version(request.version());
+    response.result(answer.status);
+    response.keep_alive(request.keep_alive());
+    response.set("X-Content-Type-Options", "nosniff");
+    for (const auto& [name, value] : answer.headers) response.set(name, value);
+    if (const auto& body = exchange_->body = std::move(answer.body)) {
+        response.content_length(body->size());
+        if (request.method() != http::verb::head) response.body() = {body->data(), body->size()};
+    }
+
+    deadline_ = Clock::now() + kDownloadTime;
+    http::async_write(socket_.next_layer(), response, [self = shared_from_this()](ErrorCode error, std::size_t) {
+        if (!error && self->exchange_->response.keep_alive()) self->ReadRequest();
+    });
+}
+
+void Connection::Upgrade(Endpoint& endpoint) {
+    endpoint_ = &endpoint;
+    limits_ = endpoint.limits();
+    messageRate_.emplace(TokenBucket::Rate{limits_.messagesPerSecond, limits_.messageBurst}, Clock::now());
+    ErrorCode ignored;
+    socket_.next_layer().socket().set_option(asio::socket_base::send_buffer_size(kPeerKernelBufferBytes), ignored);
+    socket_.binary(true);
+    socket_.auto_fragment(false);
+    socket_.read_message_max(limits_.messageBytes);
+    socket_.control_callback([this](websocket::frame_type, beast::string_view) {
+        if (!messageRate_->Take(Clock::now())) Drop("too many messages");
+    });
+    socket_.async_accept(exchange_->parser.get(), [self = shared_from_this()](ErrorCode error) {
+        if (error || self->stage_ == Stage::Ended) return;
+        self->exchange_.reset();
+        self->input_ = {};
+        self->stage_ = Stage::Open;
+        self->deadline_ = Clock::now() + self->limits_.silence;
+        self->CallEndpoint([&] { self->endpoint_->OnOpen(*self); });
+        self->ReadMessage();
+    });
+}
+
+// A read is pending from OnOpen to the end, so its failure is the one place where the endpoint learns of that end.
+void Connection::ReadMessage() {
+    input_.clear();
+    socket_.async_read(input_, [self = shared_from_this()](ErrorCode error, std::size_t) { self->OnMessage(error); });
+}
+
+void Connection::OnMessage(ErrorCode error) {
+    if (error || stage_ == Stage::Ended) {
+        Cut();
+        return CallEndpoint([this] { endpoint_->OnClose(*this); });
+    }
+    const Clock::time_point now = Clock::now();
+    if (!messageRate_->Take(now)) Drop("too many messages");
+    if (!socket_.got_binary()) Close("messages must be binary");
+    if (stage_ == Stage::Open) {
+        deadline_ = now + limits_.silence;
+        CallEndpoint([this] { endpoint_->OnMessage(*this, {static_cast<char*>(input_.data().data()), input_.size()}); });
+    }
+    ReadMessage();
+}
+
+void Connection::Send(SharedMessage message) {
+    if (stage_ != Stage::Open) return;
+    outputBytes_ += message->size();
+    if (outputBytes_ > limits_.sendQueueBytes) return Drop("reads too slowly");
+    output_.push_back(std::move(message));
+    if (output_.size() == 1) WriteNext();
+}
+
+void Connection::Close(std::string_view reason) {
+    if (stage_ != Stage::Open) return;
+    stage_ = Stage::Closing;
+    deadline_ = Clock::now() + kGoodbyeTime;
+    closeReason_ = reason.substr(0, websocket::reason_string::static_capacity);
+    if (output_.empty()) WriteNext();
+}
+
+void Connection::WriteNext() {
+    if (!output_.empty()) {
+        socket_.async_write(asio::buffer(*output_.front()), [self = shared_from_this()](ErrorCode error, std::size_t) {
+            if (error) return self->Cut();
+            self->outputBytes_ -= self->output_.front()->size();
+            self->output_.pop_front();
+            self->WriteNext();
+        });
+    } else if (stage_ == Stage::Closing) {
+        socket_.async_close({websocket::close_code::policy_error, closeReason_},
+                            [self = shared_from_this()](ErrorCode) { self->Cut(); });
+    }
+}
+
+void Connection::Drop(std::string_view why) {
+    if (stage_ == Stage::Open) site_.log(fmt::format("dropped {}: {}", address_, why));
+    Cut();
+}
+
+void Connection::CallEndpoint(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        site_.log(fmt::format("failed to serve {}: {}", address_, error.what()));
+        Close("internal error");
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+
+#include <boost/beast/http.hpp>
+
+#include "server/endpoint.h"
+#include "server/log.h"
+#include "server/net/transport.h"
+#include "server/token_bucket.h"
+#include "server/web/http.h"
+
+namespace server {
+
+/// What a listener offers to its connections.
+struct Site {
+    std::map<std::string, Endpoint*, std::less<>> endpoints;
+    HttpHandler pages;
+    std::optional<asio::ssl::context> tls;
+    Log log;
+};
+
+/// One client: HTTP requests, one after another, until one of them turns it into an endpoint's peer. Its pending
+/// operations keep it alive. Network thread only.
+class Connection final : public Peer, public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Transport::Socket socket, const asio::ip::address& from, Site& site);
+
+    void Start();
+
+    /// Ends the connection without a goodbye. Its endpoint hears of it later.
+    void Cut();
+
+    /// Cuts the connection when what it is waiting for has taken too long.
+    void CheckDeadline(Clock::time_point now);
+
+    void Send(SharedMessage message) override;
+    void Close(std::string_view reason) override;
+    const std::string& address() const override { return address_; }
+    bool confidential() const override { return confidential_; }
+
+private:
+    /// What only the HTTP stage needs; a peer does not carry it around.
+    struct Exchange {
+        beast::http::request_parser<beast::http::string_body> parser;
+        beast::http::response<beast::http::span_body<const char>> response;
+        std::shared_ptr<const std::string> body;
+    };
+
+    enum class Stage { Http, Open, Closing, Ended };
+
+    void ReadRequest();
+    void Route();
+    void Respond(HttpResponse response);
+    void Upgrade(Endpoint& endpoint);
+    void ReadMessage();
+    void OnMessage(ErrorCode error);
+    void WriteNext();
+    void Drop(std::string_view why);
+    void CallEndpoint(const std::function<void()>& call);
+
+    Site& site_;
+    WebSocket socket_;
+    const std::string address_;
+    const bool confidential_;
+    Stage stage_ = Stage::Http;
+    Clock::time_point deadline_;
+    beast::flat_buffer input_;
+    std::unique_ptr<Exchange> exchange_;
+
+    Endpoint* endpoint_ = nullptr;
+    EndpointLimits limits_;
+    std::optional<TokenBucket> messageRate_;
+    std::deque<SharedMessage> output_;  ///< The first is being written.
+    std::size_t outputBytes_ = 0;
+    std::string closeReason_;
+};
+
+}  // namespace server

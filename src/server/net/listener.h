@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "protocol/server_url.h"
+#include "server/endpoint.h"
+#include "server/log.h"
+#include "server/web/http.h"
+
+namespace server {
+
+struct ListenerOptions {
+    protocol::HostPort address{"127.0.0.1", 0};  ///< Port 0 takes a free one.
+    std::string tlsCertificate;                  ///< A PEM chain; with it every connection is TLS.
+    std::string tlsKey;
+    std::size_t connections = 10'000;
+    std::size_t connectionsPerAddress = 128;
+};
+
+/// Another program listens on the address already.
+struct AddressInUse : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// The network side of the server: one port, one thread, HTTP and WebSocket with or without TLS.
+class Listener {
+public:
+    /// Takes the port at once; clients wait until Start. Throws when the address or the certificate is unusable.
+    Listener(const ListenerOptions& options, Log log);
+    ~Listener();
+
+    /// Only before Start. The endpoint must live until Stop has returned.
+    void Mount(std::string path, Endpoint& endpoint);
+
+    /// Starts the network thread. The handler gets every request that is not for a WebSocket.
+    void Start(HttpHandler pages);
+
+    /// Closes every connection and ends the network thread.
+    void Stop();
+
+    /// Runs the task on the network thread, later. Any thread may call it; after Stop the task is dropped.
+    void Post(std::function<void()> task);
+
+    std::uint16_t port() const;
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> loop_;
+};
+
+}  // namespace server

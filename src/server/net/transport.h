@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+namespace server {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using ErrorCode = boost::system::error_code;
+
+/// A TCP stream with or without TLS, so that the HTTP and WebSocket code above it is written and compiled once.
+/// The snake_case members are those that Asio and Beast call.
+class Transport {
+public:
+    using executor_type = asio::io_context::executor_type;
+    using Socket = asio::basic_stream_socket<asio::ip::tcp, executor_type>;
+    using Tls = asio::ssl::stream<Socket&>;
+
+    explicit Transport(Socket socket) : socket_(std::move(socket)) {}
+    Transport(Transport&&) = delete;
+
+    /// From here on every byte goes through TLS. The caller makes the handshake.
+    Tls& Encrypt(asio::ssl::context& context) { return *(tls_ = std::make_unique<Tls>(socket_, context)); }
+
+    bool encrypted() const { return tls_ != nullptr; }
+    Socket& socket() { return socket_; }
+
+    /// Makes every pending operation fail.
+    void Cut() {
+        ErrorCode ignored;
+        socket_.close(ignored);
+    }
+
+    executor_type get_executor() { return socket_.get_executor(); }
+
+    template <class Buffers, class Handler>
+    void async_read_some(const Buffers& buffers, Handler&& handler) {
+        tls_ ? tls_->async_read_some(buffers, std::forward<Handler>(handler))
+             : socket_.async_read_some(buffers, std::forward<Handler>(handler));
+    }
+
+    template <class Buffers, class Handler>
+    void async_write_some(const Buffers& buffers, Handler&& handler) {
+        tls_ ? tls_->async_write_some(buffers, std::forward<Handler>(handler))
+             : socket_.async_write_some(buffers, std::forward<Handler>(handler));
+    }
+
+    /// WebSocket's own closing handshake has already marked the end of the data, so TLS need not.
+    template <class Handler>
+    friend void async_teardown(beast::role_type role, Transport& transport, Handler&& handler) {
+        beast::websocket::async_teardown(role, transport.socket_, std::forward<Handler>(handler));
+    }
+
+    friend void beast_close_socket(Transport& transport) { transport.Cut(); }
+
+private:
+    Socket socket_;
+    std::unique_ptr<Tls> tls_;
+};
+
+/// Built without message compression, which would cost every connection hundreds of kilobytes.
+using WebSocket = beast::websocket::stream<Transport, false>;
+
+}  // namespace server

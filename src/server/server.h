@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "server/log.h"
+#include "server/net/listener.h"
+
+namespace server {
+
+struct ServerOptions {
+    ListenerOptions listen;
+    std::string database = ":memory:";
+    std::string webFolder;  ///< The phone build, if it is to be served.
+    std::string sendmail;   ///< The command that takes a mail on its standard input. Without it no mail is sent.
+    std::string publicUrl;  ///< What links in mails start with; by default the address listened on.
+    Log log = [](std::string_view) {};
+};
+
+/// The whole server, on threads of its own, from construction to destruction.
+class Server {
+public:
+    /// Returns when clients can connect. Throws AddressInUse, or another exception that says what is wrong.
+    explicit Server(const ServerOptions& options);
+    ~Server();
+
+    /// The ws:// or wss:// address that clients are given.
+    const std::string& url() const { return url_; }
+
+private:
+    struct Services;
+
+    Listener listener_;
+    std::string url_;
+    std::unique_ptr<Services> services_;
+};
+
+}  // namespace server

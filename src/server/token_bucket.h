@@ -1,0 +1,44 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+
+namespace server {
+
+/// Allows a burst of actions and then a steady rate.
+class TokenBucket {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    struct Rate {
+        double perSecond;
+        double burst;
+    };
+
+    TokenBucket(Rate rate, TimePoint now) : rate_(rate), tokens_(rate.burst), counted_(now) {}
+
+    /// Whether one more action is allowed; if so it is counted.
+    bool Take(TimePoint now) {
+        tokens_ = TokensAt(now);
+        counted_ = now;
+        if (tokens_ < 1) return false;
+        tokens_ -= 1;
+        return true;
+    }
+
+    /// Takes one action off the count again.
+    void Refund() { tokens_ += 1; }
+
+    bool IsFull(TimePoint now) const { return TokensAt(now) >= rate_.burst; }
+
+private:
+    double TokensAt(TimePoint now) const {
+        return std::min(rate_.burst, tokens_ + std::chrono::duration<double>(now - counted_).count() * rate_.perSecond);
+    }
+
+    Rate rate_;
+    double tokens_;
+    TimePoint counted_;
+};
+
+}  // namespace server
