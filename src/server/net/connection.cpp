@@ -143,7 +143,9 @@ void Connection::OnMessage(ErrorCode error) {
     if (!socket_.got_binary()) Close("messages must be binary");
     if (stage_ == Stage::Open) {
         deadline_ = now + limits_.silence;
-        CallEndpoint([this] { endpoint_->OnMessage(*this, {static_cast<char*>(input_.data().data()), input_.size()}); });
+        CallEndpoint([this] {
+            endpoint_->OnMessage(*this, {static_cast<char*>(input_.data().data()), input_.size()});
+        });
     }
     ReadMessage();
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/host/network.h"
+
+namespace rig {
+
+/// Asks again and again until the answer is yes. False when that has not happened within a generous time.
+[[nodiscard]] bool Eventually(const std::function<bool()>& condition);
+
+/// Waits for the socket's next event other than Opened. Throws when none comes.
+engine::SocketEvent NextEvent(engine::Socket& socket);
+
+/// A blocking TCP connection to a server's ws:// address, for what no well-behaved client would do.
+class RawConnection {
+public:
+    explicit RawConnection(const std::string& serverUrl);
+    ~RawConnection();
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    /// False once the server has ended the connection.
+    bool Write(std::string_view bytes);
+
+    /// Everything up to the end of the connection, or up to and including `last` if that is given.
+    std::string Read(std::string_view last = {});
+
+    /// Makes the WebSocket handshake; false when the server refuses it.
+    bool Upgrade(std::string_view path);
+
+    /// One binary WebSocket message of less than 64 KiB.
+    bool SendMessage(std::string_view message);
+
+private:
+    int descriptor_;
+};
+
+struct HttpReply {
+    int status = 0;
+    std::string head;
+    std::string body;
+};
+
+/// One request on a connection of its own: a POST when it has a body. Each extra header ends in "\r\n".
+HttpReply Fetch(const std::string& serverUrl, std::string_view target, std::string_view headers = {},
+                std::string_view body = {});
+
+}  // namespace rig

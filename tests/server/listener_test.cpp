@@ -1,0 +1,151 @@
+#include "server/net/listener.h"
+
+#include <atomic>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "app/native/native_network.h"
+#include "rig/scratch_folder.h"
+#include "rig/sockets.h"
+
+namespace server {
+namespace {
+
+using Kind = engine::SocketEvent::Kind;
+using rig::Eventually;
+using rig::NextEvent;
+using testing::HasSubstr;
+
+/// Sends every message back, except for a few that make it do something else.
+struct Echo final : Endpoint {
+    EndpointLimits limits() const override { return bounds; }
+    void OnOpen(Peer&) override { ++opened; }
+    void OnClose(Peer&) override { ++closed; }
+
+    void OnMessage(Peer& peer, std::string_view message) override {
+        ++received;
+        if (message == "throw") throw std::runtime_error("as asked");
+        peer.Send(std::make_shared<std::string>(message));
+        if (message == "leave") peer.Close("goodbye");
+    }
+
+    EndpointLimits bounds{.messageBytes = 8000, .messagesPerSecond = 1e9, .messageBurst = 1e9};
+    std::atomic<int> opened = 0;
+    std::atomic<int> received = 0;
+    std::atomic<int> closed = 0;
+};
+
+class ListenerTest : public testing::Test {
+protected:
+    void Listen(const ListenerOptions& options = {}) {
+        listener.emplace(options, [](std::string_view) {});
+        listener->Mount("/echo", echo);
+        listener->Start([](HttpRequest, HttpResponder respond) { respond(HttpResponse::Text(200, "page")); });
+    }
+
+    std::string Url(const std::string& start = "ws://127.0.0.1") const {
+        return start + ":" + std::to_string(listener->port()) + "/echo";
+    }
+
+    static std::string Ask(engine::Socket& socket, std::string_view message) {
+        socket.Send(message);
+        return NextEvent(socket).data;
+    }
+
+    Echo echo;
+    std::optional<Listener> listener;
+    app::NativeNetwork network;
+};
+
+TEST_F(ListenerTest, DeliversWhatEitherSideSentBeforeItClosed) {
+    Listen();
+    const auto told = network.Connect(Url());
+    for (const char* message : {"first", "leave", "unheard"}) told->Send(message);
+    EXPECT_EQ(NextEvent(*told).data, "first");
+    EXPECT_EQ(NextEvent(*told).data, "leave");
+    const engine::SocketEvent last = NextEvent(*told);
+    EXPECT_EQ(last.kind, Kind::Closed);
+    EXPECT_EQ(last.data, "goodbye");
+
+    network.Connect(Url())->Send("sent by a socket that is gone before it has opened");
+    ASSERT_TRUE(Eventually([&] { return echo.closed == 2; }));
+    EXPECT_EQ(echo.received, 3);
+}
+
+TEST_F(ListenerTest, AbuseCostsOnlyTheAbusersConnection) {
+    Listen();
+    const auto bystander = network.Connect(Url());
+    const std::function<void(rig::RawConnection&)> abuses[] = {
+        [](auto& abuser) { abuser.SendMessage(std::string(8001, 'x')); },
+        [](auto& abuser) { abuser.SendMessage("throw"); },
+        [](auto& abuser) { abuser.Write("\xFF\xFF not a WebSocket frame"); },
+        [](auto& neverReads) {
+            while (neverReads.SendMessage(std::string(8000, 'x'))) continue;
+        },
+    };
+    int dropped = 0;
+    for (const auto& abuse : abuses) {
+        rig::RawConnection abuser(Url());
+        ASSERT_TRUE(abuser.Upgrade("/echo"));
+        abuse(abuser);
+        abuser.Read();
+        EXPECT_EQ(Ask(*bystander, "still here"), "still here") << dropped;
+        ++dropped;
+    }
+    EXPECT_TRUE(Eventually([&] { return echo.closed == dropped; }));
+}
+
+TEST_F(ListenerTest, DropsFloodersAndTheSilent) {
+    echo.bounds = {.messagesPerSecond = 0, .messageBurst = 5, .silence = std::chrono::seconds(2)};
+    Listen();
+    const auto silent = network.Connect(Url());
+    const auto flooder = network.Connect(Url());
+    for (int i = 0; i < 50; ++i) flooder->Send("more");
+    ASSERT_TRUE(Eventually([&] { return echo.closed == 2; }));
+    EXPECT_EQ(echo.received, 5);
+}
+
+TEST_F(ListenerTest, BoundsTheConnectionsOfOneAddressAndTellsOfEveryEnd) {
+    Listen({.connectionsPerAddress = 1});
+    auto first = network.Connect(Url());
+    ASSERT_EQ(Ask(*first, "in"), "in");
+    EXPECT_EQ(NextEvent(*network.Connect(Url())).kind, Kind::Closed);
+
+    first.reset();
+    ASSERT_TRUE(Eventually([&] { return Ask(*(first = network.Connect(Url())), "in again") == "in again"; }));
+    listener->Stop();
+    EXPECT_EQ(NextEvent(*first).kind, Kind::Closed);
+    EXPECT_EQ(echo.opened, 2);
+    EXPECT_EQ(echo.closed, 2);
+}
+
+TEST_F(ListenerTest, ConnectingFailsThroughTheClosedEvent) {
+    Listen();
+    EXPECT_THROW(Listener({.address = {"127.0.0.1", listener->port()}}, {}), AddressInUse);
+    for (const std::string& url : {Url() + "/other", Url("wss://127.0.0.1"), Url("http://127.0.0.1"), std::string()}) {
+        EXPECT_EQ(NextEvent(*network.Connect(url)).kind, Kind::Closed) << url;
+    }
+    EXPECT_EQ(echo.opened, 0);
+}
+
+TEST_F(ListenerTest, TlsNeedsATrustedCertificateForTheServersName) {
+    const rig::ScratchFolder folder;
+    const std::string makeCertificate =
+        "cd " + folder.Path() +
+        " && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test"
+        " -addext subjectAltName=IP:127.0.0.1 -keyout key.pem -out certificate.pem 2>/dev/null";
+    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+    setenv("SSL_CERT_FILE", folder.Write("nobody.pem", "").c_str(), true);
+    Listen({.tlsCertificate = folder.Path("certificate.pem"), .tlsKey = folder.Path("key.pem")});
+    EXPECT_THAT(Ask(*network.Connect(Url("wss://127.0.0.1")), "secret"), HasSubstr("certificate verify failed"));
+
+    setenv("SSL_CERT_FILE", folder.Path("certificate.pem").c_str(), true);
+    app::NativeNetwork trusting;
+    EXPECT_EQ(Ask(*trusting.Connect(Url("wss://127.0.0.1")), "secret"), "secret");
+    EXPECT_THAT(Ask(*trusting.Connect(Url("wss://localhost")), "secret"), HasSubstr("certificate verify failed"));
+    EXPECT_EQ(echo.received, 1);
+}
+
+}  // namespace
+}  // namespace server
