@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace support {
+
+/// A new empty folder that is removed with this object.
+class TempDir {
+public:
+    TempDir() : path_((std::filesystem::temp_directory_path() / "passlane-XXXXXX").string()) {
+        if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+    /// Writes a file into the folder and returns its path.
+    std::string Put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(*this / name, std::ios::binary) << bytes;
+        return *this / name;
+    }
+
+private:
+    std::string path_;
+};
+
+}  // namespace support
