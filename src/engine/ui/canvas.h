@@ -2,14 +2,26 @@
 
 #include <optional>
 
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/widget.h"
 
 namespace engine {
 
 /// The root of a tree of widgets that covers the screen. Canvases are drawn in rising `order`, widgets in tree order.
-class Canvas : public Component {
+/// The objects above it must not be turned or scaled.
+class Canvas : public Widget {
 public:
+    /// The running canvases, lowest first.
+    static std::vector<Handle<Canvas>> All();
+
     int order = 0;
+
+    /// Screen pixels to one unit of its widgets.
+    float scaleFactor() const;
+    /// Follows the size of the screen.
+    void Fit();
+
+protected:
+    void OnCreate() override;
 };
 
 /// Scales the canvas on its object, so that layouts made for one resolution fit every screen.
@@ -22,5 +34,14 @@ public:
 
 /// Lets the widgets of the canvas on its object take pointers, for as long as it is enabled.
 class Raycaster : public Component {};
+
+/// Keeps its rectangle, whose parent covers the screen, clear of notches and rounded corners.
+class SafeArea : public Widget {
+public:
+    void Arrange() override;
+
+protected:
+    void OnEnable() override { Arrange(); }
+};
 
 }  // namespace engine

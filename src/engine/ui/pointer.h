@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "engine/core/math.h"
+#include "engine/ui/widget.h"
 
 namespace engine {
 
@@ -11,9 +11,13 @@ struct Pointer {
     vec2 pressPosition;  ///< Where it went down.
 };
 
-/// A component that hears the pointers that go down on its object or on anything below it.
-class PointerHandler : public Component {
+/// A component that hears the pointers that go down in its rectangle, or on anything below it that blocks pointers
+/// and has no handler of its own. It needs no graphic.
+class PointerHandler : public Widget {
 public:
+    /// One that is not interactable hears nothing, but still keeps pointers from what lies beneath.
+    virtual bool interactable() const { return true; }
+
     virtual void OnPointerDown(const Pointer&) {}
     /// Follows every OnPointerDown, also when the object is hidden meanwhile.
     virtual void OnPointerUp(const Pointer&) {}
@@ -24,6 +28,25 @@ public:
     virtual void OnBeginDrag(const Pointer&) {}
     virtual void OnDrag(const Pointer&) {}
     virtual void OnEndDrag(const Pointer&) {}
+
+    /// The mouse wheel goes where a drag would.
+    virtual void OnWheel(float /*notches*/) {}
+};
+
+/// A handler that can be switched off, and then looks it.
+class Control : public PointerHandler {
+public:
+    Color disabledTint{0.6f, 0.6f, 0.65f, 0.8f};
+
+    bool interactable() const override { return interactable_; }
+    void setInteractable(bool interactable) { interactable_ = interactable; }
+
+    void Adjust(Look& look) const override {
+        if (!interactable_) look.tint = look.tint * disabledTint;
+    }
+
+private:
+    bool interactable_ = true;
 };
 
 }  // namespace engine
