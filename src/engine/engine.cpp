@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/host/worker.h"
 #include "engine/input/input.h"
 #include "engine/motion/scheduler.h"
 #include "engine/storage/store.h"
@@ -42,6 +43,7 @@ void AdvanceClock(float seconds) {
 }
 
 void DeliverServiceCallbacks() {
+    Local<TaskQueue>().Drain();
     for (const auto& task : TakePosted()) Guarded(task);
     const auto& pumps = Local<ServicePumps>().pumps;
     for (std::size_t i = 0; i < pumps.size(); ++i) Guarded(pumps[i]);
@@ -52,6 +54,11 @@ void DeliverServiceCallbacks() {
 Host& host() {
     if (!currentHost) throw std::logic_error("no engine is running");
     return *currentHost;
+}
+
+Worker& worker() {
+    Worker* thread = host().workerThread();
+    return thread ? *thread : Local<TaskQueue>();
 }
 
 Store& store() {

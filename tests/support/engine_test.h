@@ -38,12 +38,14 @@ public:
     MemoryFolder resourceFiles;
     MemoryFolder dataFiles;
     engine::ivec2 screen{1920, 1080};
+    engine::AudioDevice* audio = nullptr;
     double seconds = 0;
     std::int64_t date = 1'800'000'000;
 
     engine::Folder& resources() override { return resourceFiles; }
     engine::Folder& data() override { return dataFiles; }
     engine::Network& network() override { return *this; }
+    engine::AudioDevice* audioDevice() override { return audio; }
     engine::ivec2 screenSize() const override { return screen; }
     double realTime() const override { return seconds; }
     std::int64_t calendarTime() const override { return date; }

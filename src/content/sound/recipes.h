@@ -2,18 +2,20 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/sound/synth.h"
 
 namespace content::synth {
 
-/// A finished sound: one channel, or a left and a right one of the same length.
+/// A finished sound. In stereo both channels have the same length; in mono the right one is empty.
 struct Recording {
-    Recording(Signal mono);
-    Recording(Signal left, Signal right);
+    Recording(Signal mono) : left(std::move(mono)) {}
+    Recording(Signal left, Signal right) : left(std::move(left)), right(std::move(right)) {}
 
-    std::vector<Signal> channels;
+    Signal left;
+    Signal right;
 };
 
 struct Recipe {

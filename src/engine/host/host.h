@@ -12,6 +12,7 @@
 namespace engine {
 
 class AudioDevice;
+class Worker;
 
 enum class Platform { Desktop, Android, Ios };
 
@@ -34,6 +35,8 @@ public:
     virtual Network& network() = 0;
     /// None where there is nothing to play sound on.
     virtual AudioDevice* audioDevice() { return nullptr; }
+    /// None where there are no threads, or where every run must be the same.
+    virtual Worker* workerThread() { return nullptr; }
 
     virtual Platform platform() const { return Platform::Desktop; }
     virtual ivec2 screenSize() const = 0;
@@ -57,6 +60,9 @@ public:
 
 /// The host of the running engine.
 Host& host();
+
+/// For work that must not hold up a frame: the host's thread, or else a queue that runs as the next frame starts.
+Worker& worker();
 
 /// Runs the task on the main thread at the start of the next frame. Any thread may call it.
 void PostToMainThread(std::function<void()> task);

@@ -1,22 +1,33 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "services/reporting/journal.h"
 
 // The logging library. This stand-in appends each call to logger.jsonl in the data folder and sends nothing.
 
 namespace services {
 
-/// The library's start-up and remote configuration. Calls made before init are dropped.
+/// The running library. There is one at a time; calls made while there is none are dropped.
 class Logger {
 public:
-    static void init(const char* appKey, const char* appChannel);
+    /// The host and the worker must outlive the result. The key is never written down.
+    static std::unique_ptr<Logger> init(engine::Host& host, engine::Worker& worker, const char* appKey,
+                                        const char* appChannel);
+    ~Logger();
 
     /// There is no remote configuration to fetch, so every parameter has its default.
-    static std::string getOnlineConfig(const std::string& param, const std::string& def);
+    std::string getOnlineConfig(const std::string& param, const std::string& def);
 
     /// Writes what is waiting on the calling thread, for a process that is about to die.
     static void Flush();
+
+private:
+    Logger(engine::Host& host, engine::Worker& worker);
+
+    Journal journal_;
 };
 
 }  // namespace services
