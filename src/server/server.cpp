@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "server/rooms/rooms_service.h"
 #include "server/web/static_files.h"
 
 namespace server {
@@ -16,6 +17,7 @@ struct Server::Services {
         respond(HttpResponse::Text(404, "Not found"));
     }
 
+    RoomsService rooms;
     std::optional<StaticFiles> files;
 };
 
@@ -24,6 +26,7 @@ Server::Server(const ServerOptions& options) : listener_(options.listen, options
     url_ = (options.listen.tlsCertificate.empty() ? "ws://" : "wss://") + address;
     services_ = std::make_unique<Services>(options);
 
+    listener_.Mount(std::string(protocol::rooms::kPath), services_->rooms);
     listener_.Start(std::bind_front(&Services::ServePage, services_.get()));
 }
 

@@ -17,12 +17,12 @@ public:
 
     TokenBucket(Rate rate, TimePoint now) : rate_(rate), tokens_(rate.burst), counted_(now) {}
 
-    /// Whether one more action is allowed; if so it is counted.
-    bool Take(TimePoint now) {
+    /// Whether one more action is allowed; if so it is counted, `cost` times.
+    bool Take(TimePoint now, double cost = 1) {
         tokens_ = TokensAt(now);
         counted_ = now;
-        if (tokens_ < 1) return false;
-        tokens_ -= 1;
+        if (tokens_ < cost) return false;
+        tokens_ -= cost;
         return true;
     }
 

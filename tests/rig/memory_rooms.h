@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/host/network.h"
+#include "server/rooms/rooms_service.h"
+
+namespace rig {
+
+/// The real rooms service behind a network without sockets or threads, on a clock that the test moves.
+class MemoryRooms final : public engine::Network {
+public:
+    double seconds = 0;
+    double delaySeconds = 0;  ///< Each way.
+    bool accepting = true;
+    bool answering = true;  ///< While false the server reads nothing.
+    int connectAttempts = 0;
+    std::size_t bytesToClients = 0;
+
+    MemoryRooms();
+    ~MemoryRooms() override;
+
+    /// Lets the server take what has reached it, connection by connection, oldest first.
+    void Serve();
+
+    /// Ends every connection, as the server's death would.
+    void DropEveryone();
+
+    std::unique_ptr<engine::Socket> Connect(const std::string& url) override;
+    bool reachable() const override { return true; }
+
+private:
+    class Connection;
+    class ClientEnd;
+
+    server::RoomsService service_;
+    std::vector<std::shared_ptr<Connection>> connections_;
+};
+
+}  // namespace rig
