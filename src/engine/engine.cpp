@@ -12,6 +12,7 @@
 #include "engine/host/worker.h"
 #include "engine/input/input.h"
 #include "engine/motion/scheduler.h"
+#include "engine/physics/physics.h"
 #include "engine/storage/store.h"
 
 namespace engine {
@@ -99,6 +100,7 @@ void Engine::Step(float seconds) {
     world.RunStarts();
     world.RunFrame();
     Local<Scheduler>().RunDue();
+    physics().Step(deltaTime());
     world.RunLateFrame();
     world.Settle();
 
