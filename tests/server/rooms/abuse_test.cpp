@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -108,7 +110,8 @@ protected:
         EXPECT_TRUE(witness.inRoom());
     }
 
-    Server server{{}};
+    std::atomic<int> slowReadersDropped = 0;
+    Server server{{.log = [this](std::string_view line) { slowReadersDropped += line.ends_with("reads too slowly"); }}};
     app::NativeNetwork network;
     services::MultiplayerClient ann{network}, bob{network}, witness{network};
     int distance = 0;
@@ -145,6 +148,7 @@ TEST_F(RoomsUnderAttack, AClientThatNeverReadsIsDropped) {
         while (rig::NextEvent(*visitor).kind != engine::SocketEvent::Kind::Closed) continue;
         return !witness.room().FindPlayer(deafActor);
     });
+    EXPECT_EQ(slowReadersDropped, 1);
     ExpectTheRaceGoesOn();
 }
 

@@ -1,0 +1,22 @@
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "bench/rooms_bench.h"
+
+int main(int argc, char** argv) try {
+    CLI::App app("Measures the game and its server.");
+    app.require_subcommand(1);
+
+    bench::RoomsOptions rooms;
+    CLI::App* server = app.add_subcommand("server", "Loads a server with real clients on loopback.");
+    server->add_option("--players", rooms.players, "Racing players in the first run")->check(CLI::Range(5, 4000));
+    server->add_option("--seconds", rooms.seconds, "Length of each run")->check(CLI::Range(1, 60));
+    server->add_flag("!--no-search", rooms.search, "Do not look for the most players that the server holds");
+    server->callback([&] { bench::RunRooms(rooms); });
+
+    CLI11_PARSE(app, argc, argv);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "bench: %s\n", error.what());
+    return 1;
+}

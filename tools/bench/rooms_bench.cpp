@@ -1,0 +1,222 @@
+#include "bench/rooms_bench.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <limits>
+#include <thread>
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include "app/native/native_network.h"
+#include "bench/forked_server.h"
+#include "services/multiplayer/multiplayer_client.h"
+
+namespace bench {
+namespace {
+
+using services::MultiplayerClient;
+
+constexpr int kRoomSize = 5;
+constexpr int kLoadThreads = 3;
+constexpr int kMostPlayers = 4000;
+constexpr int kSearchRuns = 5;
+constexpr double kTargetMilliseconds = 20;
+constexpr double kJoinTimeoutSeconds = 15;
+constexpr int kTicksBetweenTraffic = 10;
+constexpr std::size_t kWebSocketHeaderBytes = 2;
+
+double Now() {
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Sleep(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+/// What the players of one load thread have seen.
+struct Tally {
+    bool measuring = false;
+    std::size_t bytesReceived = 0;
+    std::vector<float> delayMilliseconds;
+};
+
+/// Counts the bytes that reach its sockets.
+class MeteredNetwork final : public engine::Network {
+public:
+    explicit MeteredNetwork(Tally& tally) : tally_(tally) {}
+
+    bool reachable() const override { return true; }
+    std::unique_ptr<engine::Socket> Connect(const std::string& url) override {
+        return std::make_unique<Meter>(network_.Connect(url), tally_);
+    }
+
+private:
+    struct Meter final : engine::Socket {
+        Meter(std::unique_ptr<Socket> real, Tally& counts) : socket(std::move(real)), tally(counts) {}
+
+        void Send(std::string_view message) override { socket->Send(message); }
+        std::optional<engine::SocketEvent> Poll() override {
+            auto event = socket->Poll();
+            if (event && tally.measuring) tally.bytesReceived += event->data.size() + kWebSocketHeaderBytes;
+            return event;
+        }
+
+        std::unique_ptr<Socket> socket;
+        Tally& tally;
+    };
+
+    Tally& tally_;
+    app::NativeNetwork network_;
+};
+
+/// Sends what a racing game sends, with the time of sending in place of its place on the board.
+class Racer final : services::MultiplayerListener {
+public:
+    Racer(engine::Network& network, const std::string& url, int number, Tally& tally)
+        : client_(network), room_(fmt::format("race {}", number / kRoomSize)), tally_(tally) {
+        client_.AddListener(*this);
+        client_.settings().nameServer = url;
+        client_.Connect();
+    }
+
+    bool racing() { return client_.room().players().size() == kRoomSize; }
+    void Pump() { client_.Pump(Now()); }
+
+private:
+    void OnConnectedToMaster() override { client_.CreateRoom(room_, {.maxPlayers = kRoomSize}, "a"); }
+    void OnCreateRoomFailed(services::Refusal, std::string_view) override { client_.JoinRoom(room_); }
+    void OnJoinedRoom() override { car_ = client_.CreateObject("car", {}).value(); }
+
+    void OnSendTick() override {
+        const auto now = static_cast<float>(Now());
+        client_.SendObjectState(car_, {now, now, static_cast<std::int32_t>(Now() * 1e6), now, now});
+        if (client_.isMasterClient() && ++ticks_ % kTicksBetweenTraffic == 0) {
+            const services::PropertyVector place{now, 0, now};
+            client_.RaiseEvent(
+                5, {{"AICarName", "saloon_01"}, {"BonePos", place}, {"AISpeed", place}, {"IsNixing", false}},
+                services::Receivers::All, false);
+        }
+        for (const char* key : {"time", "distance", "speed"}) client_.localPlayer().SetProperty(key, now);
+    }
+
+    void OnObjectState(services::ObjectId, const std::vector<services::PropertyValue>& values, float) override {
+        if (tally_.measuring) tally_.delayMilliseconds.push_back(Now() * 1e3 - std::get<std::int32_t>(values[2]) / 1e3);
+    }
+
+    MultiplayerClient client_;
+    std::string room_;
+    Tally& tally_;
+    services::ObjectId car_;
+    int ticks_ = 0;
+};
+
+/// Threads full of racers.
+class Load {
+public:
+    Load(const std::string& url, int players) {
+        for (int index = 0; index < kLoadThreads; ++index) {
+            threads_.emplace_back([=, this](std::stop_token stop) { Drive(stop, url, players, index); });
+        }
+    }
+
+    std::atomic<bool> measuring = false;
+    bool allRacing() const { return threadsRacing_ == kLoadThreads; }
+
+    Tally Finish() {
+        threads_.clear();
+        Tally sum;
+        for (const Tally& tally : tallies_) {
+            sum.bytesReceived += tally.bytesReceived;
+            sum.delayMilliseconds.insert(sum.delayMilliseconds.end(), tally.delayMilliseconds.begin(),
+                                         tally.delayMilliseconds.end());
+        }
+        return sum;
+    }
+
+private:
+    void Drive(std::stop_token stop, const std::string& url, int players, int index) {
+        Tally& tally = tallies_[index];
+        MeteredNetwork network(tally);
+        std::deque<Racer> racers;
+        bool racing = false;
+        for (int next = index; !stop.stop_requested(); Sleep(0.001)) {
+            // One newcomer at a time, which spreads the players' sends as independent devices would.
+            if (next < players) racers.emplace_back(network, url, std::exchange(next, next + kLoadThreads), tally);
+            tally.measuring = measuring;
+            for (Racer& racer : racers) racer.Pump();
+            if (!racing && next >= players && std::all_of(racers.begin(), racers.end(), std::mem_fn(&Racer::racing))) {
+                racing = true;
+                ++threadsRacing_;
+            }
+        }
+    }
+
+    std::atomic<int> threadsRacing_ = 0;
+    Tally tallies_[kLoadThreads];
+    std::vector<std::jthread> threads_;
+};
+
+/// Prints one line, and says whether the server held that many players.
+bool Measure(int players, int seconds) {
+    const ForkedServer server;
+    Load load(server.url(), players);
+    for (const double deadline = Now() + kJoinTimeoutSeconds; !load.allRacing(); Sleep(0.05)) {
+        if (Now() < deadline) continue;
+        fmt::print("{:7}  not all of them got into their rooms\n", players);
+        return false;
+    }
+    Sleep(0.5);
+
+    const double processorBefore = server.ProcessorSeconds();
+    load.measuring = true;
+    Sleep(seconds);
+    load.measuring = false;
+    const double busy = (server.ProcessorSeconds() - processorBefore) / seconds;
+    Tally tally = load.Finish();
+
+    // An update that was never sent or never came counts as late.
+    std::vector<float>& delays = tally.delayMilliseconds;
+    const std::size_t due = std::size_t(players) * (kRoomSize - 1) * MultiplayerClient::kSendRate * seconds;
+    const double arrived = double(delays.size()) / due;
+    delays.resize(std::max(delays.size(), due), std::numeric_limits<float>::infinity());
+    std::sort(delays.begin(), delays.end());
+    const float percentile99 = delays[delays.size() * 99 / 100];
+
+    fmt::print("{:7} {:9.1f} {:7.1f} {:8.1f}% {:11.0f}% {:11.1f} {:13.1f}\n", players, delays[delays.size() / 2],
+               percentile99, arrived * 100, busy * 100, server.PeakMebibytes(),
+               tally.bytesReceived / 1024.0 / players / seconds);
+    std::fflush(stdout);
+    return percentile99 <= kTargetMilliseconds;
+}
+
+void AllowManySockets() {
+    rlimit files;
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+}  // namespace
+
+void RunRooms(const RoomsOptions& options) {
+    AllowManySockets();
+    fmt::print("Rooms of {}: the time from one client's send to another's callback\n", kRoomSize);
+    fmt::print("players median ms  99% ms  arrived  server busy  server MiB  KiB/s/client\n");
+
+    int held = 0;
+    int tooMany = 0;
+    int players = options.players;
+    for (int run = 0; run < (options.search ? kSearchRuns : 1); ++run) {
+        players = std::max(players / kRoomSize, 1) * kRoomSize;
+        if (players == held || players == tooMany) break;
+        (Measure(players, options.seconds) ? held : tooMany) = players;
+        players = tooMany > 0 ? (held + tooMany) / 2 : std::min(2 * held, kMostPlayers);
+    }
+    if (options.search) fmt::print("Most players held with 99% within {} ms: {}\n", kTargetMilliseconds, held);
+}
+
+}  // namespace bench
