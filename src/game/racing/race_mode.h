@@ -1,0 +1,27 @@
+#pragma once
+
+// Questions about the race that the play context describes.
+namespace game {
+
+struct CarConfig;
+struct LevelConfig;
+
+const CarConfig& RaceCar();
+/// Only in a career level.
+const LevelConfig& RaceLevel();
+
+bool IsCareer();
+bool IsOnline();
+bool IsWorldRoom();
+/// A custom or ranked room, whose players start together.
+bool IsOnlineMatch();
+/// An online match to a finish gate, whose clock counts up.
+bool IsOnlineRaceToFinish();
+/// An online match for points against the clock.
+bool IsOnlineOvertakeMatch();
+/// A speed run or an online speed match: the car drives itself, faster with every overtake.
+bool IsSpeedMatch();
+bool IsTwoWayRoad();
+bool MirrorsOn();
+
+}  // namespace game

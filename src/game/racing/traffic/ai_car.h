@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace game {
+
+class CarManager;
+class MatchUIManger;
+
+/// A traffic car. It moves relative to the player's car, and goes back to its pool when it is out of the race.
+class AICar : public engine::Component {
+public:
+    /// The range of its own speed in km/h, and its hazard lights. Set by the template.
+    engine::vec2 defaultSpeeds{50, 80};
+    engine::Handle<engine::Object> shuangshan;
+
+    /// Its own speed in km/h.
+    float defaultSpeed = 0;
+    /// Its speed along its own heading relative to the player's car, in km/h.
+    float speed = 0;
+    /// It is oncoming.
+    bool isNixing = false;
+    /// The player's car has touched it, so passing it scores nothing.
+    bool isTouch = false;
+
+    /// Readies a car that has just left the pool; nothing of its earlier life remains.
+    void SetInit(bool oncoming);
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    engine::Handle<CarManager> carManager;
+    engine::Handle<MatchUIManger> matchUI;
+    bool isMirror = false;
+};
+
+}  // namespace game
