@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/motion/scheduler.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/store.h"
 
 namespace engine {
@@ -108,7 +109,9 @@ void Engine::Step(float seconds) {
     store().EndFrame(host().realTime());
 }
 
-void Engine::Draw() {}
+void Engine::Draw() {
+    DrawFrame(host().screenSize(), {});
+}
 
 void Engine::setPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,9 @@ namespace engine {
 enum class Blend { Opaque, Alpha, Additive };
 
 /// A shader from resources/shaders with the values of its named properties. Whoever holds it may change them.
+///
+/// For meshes there are "lit" (sun, sky, gloss, glow and fog) and "unlit" (fog only). Both multiply the vertex colour
+/// by kColor and kMainTexture. An unset property is zero, apart from kColor and the textures, which are white.
 class Material {
 public:
     static constexpr const char* kColor = "_Color";
@@ -27,8 +31,25 @@ public:
     vec4 GetVector(const std::string& name) const;
     Color GetColor(const std::string& name) const;
     TextureRef GetTexture(const std::string& name) const;
+
+    const std::string& shader() const { return shader_; }
+    Blend blend() const { return blend_; }
+
+    /// Whether triangles are also drawn from behind.
+    bool twoSided = false;
+    /// Blended materials are drawn in rising `queue`, and far to near within one: shadows on the ground go below zero.
+    int queue = 0;
+
+private:
+    std::string shader_;
+    Blend blend_;
+    std::map<std::string, vec4> values_;
+    std::map<std::string, TextureRef> textures_;
 };
 
 using MaterialRef = std::shared_ptr<Material>;
+
+/// Whether resources/shaders has a shader of that name.
+bool HasShader(const std::string& name);
 
 }  // namespace engine

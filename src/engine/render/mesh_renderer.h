@@ -14,7 +14,20 @@ public:
     /// From `distance` to the camera on, draws `mesh` instead, or with none draws nothing. Add the nearest first.
     void AddFarMesh(float distance, MeshRef mesh);
 
+    /// None when nothing is drawn that far off.
+    const MeshRef& MeshAt(float distance) const;
+    const MeshRef& mesh() const { return levels_.front().mesh; }
+
+    struct Level {
+        float distance;
+        MeshRef mesh;
+    };
+    const std::vector<Level>& levels() const { return levels_; }
+
     MaterialRef material;
+
+private:
+    std::vector<Level> levels_;
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ using SpriteRef = std::shared_ptr<const Sprite>;
 template <>
 std::shared_ptr<Sprite> ReadAsset<Sprite>(const std::string& path);
 
+std::shared_ptr<Sprite> WholeSprite(const TextureRef& texture);
+
 struct SpriteAtlas {
     std::map<std::string, SpriteRef> sprites;
 

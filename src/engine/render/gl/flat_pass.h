@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/render/overlay.h"
+
+namespace engine::gl {
+
+void DrawOverlay(const Overlay& overlay);
+
+/// Covers `destination`, or with none the screen, with `source`; without a material it is a plain copy.
+void DrawFullScreen(const TextureRef& source, const TextureRef& destination, const Material* material);
+
+}  // namespace engine::gl

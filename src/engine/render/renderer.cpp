@@ -1,0 +1,185 @@
+#include "engine/render/renderer.h"
+
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/gl/flat_pass.h"
+#include "engine/render/gl/image.h"
+#include "engine/render/gl/scene_pass.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/screen_effect.h"
+
+namespace engine {
+namespace {
+
+/// The components that have a part in the picture.
+struct Cast {
+    std::vector<Camera*> cameras;
+    std::vector<MeshRenderer*> meshes;
+    std::vector<ParticleEmitter*> emitters;
+    std::vector<ScreenEffect*> effects;
+    std::vector<Environment*> environments;
+
+    explicit Cast(Reach reach) {
+        for (const auto& root : RootObjects()) Gather(*root, reach);
+        std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->order < b->order; });
+        std::erase_if(cameras, [](Camera* camera) { return camera->layers == 0; });
+    }
+
+    Atmosphere atmosphere() const {
+        if (environments.empty()) return {};
+        const Environment& environment = *environments.front();
+        Atmosphere current = environment.atmosphere;
+        if (environment.headlightCarrier) current.headlightPosition = environment.headlightCarrier->position();
+        return current;
+    }
+
+private:
+    void Gather(const Object& object, Reach reach) {
+        if (reach == Reach::Visible && !object.visible()) return;
+        for (const auto& component : object.components()) {
+            if (reach == Reach::Visible && !component->enabled()) continue;
+            Enlist(*component, meshes) || Enlist(*component, cameras) || Enlist(*component, emitters) ||
+                Enlist(*component, effects) || Enlist(*component, environments);
+        }
+        for (int i = 0; i < object.childCount(); ++i) Gather(object.child(i), reach);
+    }
+
+    template <class T>
+    static bool Enlist(Component& component, std::vector<T*>& list) {
+        auto* match = dynamic_cast<T*>(&component);
+        if (match) list.push_back(match);
+        return match;
+    }
+};
+
+bool Sees(const Camera& camera, const Component& component) {
+    return camera.layers >> component.object().layer() & 1;
+}
+
+void DrawCamera(const Camera& camera, const Cast& cast, const gl::Surface& surface) {
+    const Viewpoint viewpoint{camera.object().position(), camera.object().rotation(), camera.fieldOfView,
+                              camera.nearDistance, camera.farDistance};
+    gl::ScenePass pass(viewpoint, cast.atmosphere(), surface);
+    for (const MeshRenderer* renderer : cast.meshes) {
+        if (!Sees(camera, *renderer) || !renderer->mesh()) continue;
+        const mat4& placement = renderer->object().worldMatrix();
+        const vec3 centre = placement * vec4(renderer->mesh()->bounds().centre, 1);
+        pass.Add({renderer->MeshAt(glm::distance(centre, viewpoint.position)), renderer->material, placement});
+    }
+    for (const ParticleEmitter* emitter : cast.emitters) {
+        if (Sees(camera, *emitter)) pass.Add({emitter->BuildMesh(viewpoint.position), emitter->material()});
+    }
+    pass.Draw(camera.drawsSky ? gl::Background::Sky : gl::Background::Keep);
+}
+
+class Renderer {
+public:
+    std::vector<Piece> preloads;
+
+    void Draw(ivec2 screenSize, const Overlay& overlay) {
+        gl::device().BeginFrame(screenSize);
+        const Cast cast(Reach::Visible);
+        if (SceneIsNew(cast)) RehearseScene(cast);
+        if (!preloads.empty()) RehearsePreloads(cast);
+        gl::device().statistics = {};
+
+        std::vector<Camera*> screenCameras;
+        for (Camera* camera : cast.cameras) {
+            if (camera->target)
+                DrawCamera(*camera, cast, camera->target->image().surface());
+            else
+                screenCameras.push_back(camera);
+        }
+        DrawScreen(screenCameras, cast);
+        gl::DrawOverlay(overlay);
+    }
+
+private:
+    bool SceneIsNew(const Cast& cast) {
+        if (rehearsedCamera_ || cast.cameras.empty()) return false;
+        rehearsedCamera_ = cast.cameras.front();
+        return true;
+    }
+
+    void RehearseScene(const Cast& visible) {
+        const Cast everything(Reach::All);
+        for (const MeshRenderer* renderer : everything.meshes) {
+            for (const auto& level : renderer->levels()) preloads.push_back({level.mesh, renderer->material});
+        }
+        for (const ParticleEmitter* emitter : everything.emitters) preloads.push_back({nullptr, emitter->material()});
+        if (!everything.effects.empty()) MakeEffectBuffers();
+        RehearsePreloads(visible);
+
+        for (ScreenEffect* effect : everything.effects) {
+            if (effect->running()) continue;
+            Guarded([&] {
+                effect->Rehearse(pictures_[0], pictures_[1]);
+                effect->Rehearse(pictures_[0], nullptr);
+            });
+        }
+    }
+
+    void RehearsePreloads(const Cast& cast) {
+        std::vector<gl::Surface> surfaces{gl::device().screen()};
+        if (pictures_[0]) surfaces.push_back(pictures_[0]->image().surface());
+        for (const gl::Surface& surface : surfaces) gl::ScenePass({}, cast.atmosphere(), surface).Rehearse(preloads);
+        preloads.clear();
+    }
+
+    void DrawScreen(const std::vector<Camera*>& cameras, const Cast& cast) {
+        std::vector<ScreenEffect*> effects;
+        for (const Camera* camera : cameras) {
+            for (ScreenEffect* effect : cast.effects) {
+                if (&effect->object() == &camera->object()) effects.push_back(effect);
+            }
+        }
+        if (!effects.empty()) MakeEffectBuffers();
+
+        const gl::Surface surface = effects.empty() ? gl::device().screen() : pictures_[0]->image().surface();
+        if (cameras.empty() || !cameras.front()->drawsSky) gl::device().Clear(surface, kBlack);
+        for (const Camera* camera : cameras) DrawCamera(*camera, cast, surface);
+        for (std::size_t i = 0; i < effects.size(); ++i) {
+            const bool last = i + 1 == effects.size();
+            Guarded([&] { effects[i]->OnRender(pictures_[i % 2], last ? nullptr : pictures_[(i + 1) % 2]); });
+        }
+    }
+
+    void MakeEffectBuffers() {
+        const ivec2 size = gl::device().screen().size;
+        if (pictures_[0] && pictures_[0]->size() == size) return;
+        pictures_ = {Texture::Target(size, true), Texture::Target(size, false)};
+    }
+
+    Handle<Camera> rehearsedCamera_;  // It goes with its scene.
+    std::array<TextureRef, 2> pictures_;
+};
+
+}  // namespace
+
+void DrawFrame(ivec2 screenSize, const Overlay& overlay) {
+    if (screenSize.x > 0 && screenSize.y > 0) Local<Renderer>().Draw(screenSize, overlay);
+}
+
+void Preload(Piece piece) {
+    auto& preloads = Local<Renderer>().preloads;
+    const auto same = [&](const Piece& other) { return other.mesh == piece.mesh && other.material == piece.material; };
+    if (std::none_of(preloads.begin(), preloads.end(), same)) preloads.push_back(std::move(piece));
+}
+
+const FrameStatistics& frameStatistics() {
+    return gl::device().statistics;
+}
+
+Bitmap ReadScreen(ivec2 size) {
+    Bitmap picture{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
+    return picture;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/environment.h"
+#include "engine/render/overlay.h"
+
+// Everything here but Preload and frameStatistics needs a current OpenGL ES 3 context.
+namespace engine {
+
+struct FrameStatistics {
+    int triangles = 0;
+    int drawCalls = 0;
+};
+
+/// Draws the cameras and then the overlay into the bound framebuffer, which needs a depth buffer. Edges are smooth if
+/// it is multisampled.
+///
+/// The first frame drawn in a scene also rehearses the scene's hidden meshes and switched-off effects, so that none of
+/// them stalls a later frame.
+void DrawFrame(ivec2 screenSize, const Overlay& overlay);
+
+/// Has the next drawn frame rehearse something that is not in the scene yet.
+void Preload(Piece piece);
+
+/// Of the last frame drawn.
+const FrameStatistics& frameStatistics();
+
+/// The picture in the bound framebuffer, made opaque.
+Bitmap ReadScreen(ivec2 size);
+
+}  // namespace engine

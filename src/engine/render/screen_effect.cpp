@@ -1,0 +1,34 @@
+#include "engine/render/screen_effect.h"
+
+#include "engine/render/gl/flat_pass.h"
+
+namespace engine {
+
+void ScreenEffect::Rehearse(const TextureRef& source, const TextureRef& destination) {
+    if (!shader.empty() && !HasShader(shader)) return;
+    OnRender(source, destination);
+    OnDisable();
+}
+
+Material& ScreenEffect::material() {
+    if (!material_) material_ = std::make_shared<Material>(shader, blend_);
+    return *material_;
+}
+
+void ScreenEffect::RenderThroughMaterial(const TextureRef& source, const TextureRef& destination) {
+    Blit(source, destination, shader.empty() ? nullptr : &material());
+}
+
+void ScreenEffect::OnStart() {
+    if (!shader.empty() && !HasShader(shader)) setEnabled(false);
+}
+
+void ScreenEffect::OnDisable() {
+    material_.reset();
+}
+
+void Blit(const TextureRef& source, const TextureRef& destination, Material* material) {
+    gl::DrawFullScreen(source, destination, material);
+}
+
+}  // namespace engine
