@@ -8,7 +8,8 @@
 namespace server {
 
 struct Server::Services {
-    explicit Services(const ServerOptions& options) {
+    Services(const ServerOptions& options, Listener& listener)
+        : rooms({.after = std::bind_front(&Listener::After, &listener)}) {
         if (!options.webFolder.empty()) files.emplace(options.webFolder);
     }
 
@@ -24,7 +25,7 @@ struct Server::Services {
 Server::Server(const ServerOptions& options) : listener_(options.listen, options.log) {
     const std::string address = protocol::HostPort{options.listen.address.host, listener_.port()}.ToString();
     url_ = (options.listen.tlsCertificate.empty() ? "ws://" : "wss://") + address;
-    services_ = std::make_unique<Services>(options);
+    services_ = std::make_unique<Services>(options, listener_);
 
     listener_.Mount(std::string(protocol::rooms::kPath), services_->rooms);
     listener_.Start(std::bind_front(&Services::ServePage, services_.get()));

@@ -1,5 +1,6 @@
 #include "rig/memory_rooms.h"
 
+#include <cmath>
 #include <deque>
 
 namespace rig {
@@ -69,10 +70,9 @@ private:
 };
 
 MemoryRooms::MemoryRooms()
-    : service_([this] {
-          return server::Clock::time_point(
-              std::chrono::duration_cast<server::Clock::duration>(std::chrono::duration<double>(seconds)));
-      }) {}
+    : service_(
+          {.now = [this] { return server::Clock::time_point(std::chrono::microseconds(std::llround(seconds * 1e6))); },
+           .after = [this](server::Clock::duration, std::function<void()> task) { timer_ = std::move(task); }}) {}
 
 MemoryRooms::~MemoryRooms() = default;
 
@@ -91,6 +91,7 @@ std::unique_ptr<engine::Socket> MemoryRooms::Connect(const std::string&) {
 
 void MemoryRooms::Serve() {
     if (!answering) return;
+    if (timer_) std::exchange(timer_, nullptr)();
     std::erase_if(connections_, [&](const std::shared_ptr<Connection>& connection) {
         while (!connection->closed) {
             const std::optional<SocketEvent> event = connection->toServer.Take();

@@ -35,6 +35,7 @@ private:
     class Connection;
     class ClientEnd;
 
+    std::function<void()> timer_;  ///< Due at the next Serve.
     server::RoomsService service_;
     std::vector<std::shared_ptr<Connection>> connections_;
 };

@@ -170,6 +170,11 @@ void Listener::Post(std::function<void()> task) {
     asio::post(loop_->io, std::move(task));
 }
 
+void Listener::After(Clock::duration delay, std::function<void()> task) {
+    const auto timer = std::make_shared<asio::steady_timer>(loop_->io, delay);
+    timer->async_wait([timer, task = std::move(task)](ErrorCode) { task(); });
+}
+
 std::uint16_t Listener::port() const {
     return loop_->port;
 }

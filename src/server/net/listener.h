@@ -46,6 +46,9 @@ public:
     /// Runs the task on the network thread, later. Any thread may call it; after Stop the task is dropped.
     void Post(std::function<void()> task);
 
+    /// Runs the task on the network thread once that much time has passed. Stop waits for it, so keep the time short.
+    void After(Clock::duration delay, std::function<void()> task);
+
     std::uint16_t port() const;
 
 private:

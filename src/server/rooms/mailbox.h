@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include <deque>
+#include <functional>
 #include <string_view>
 
 #include "protocol/rooms/codec.h"
@@ -8,20 +9,58 @@
 
 namespace server::rooms {
 
-/// Gathers the notices for one client, so that all that one request packet caused reaches it as one packet.
+/// The network thread's clock, and its way of running a task a little later.
+struct Timekeeper {
+    std::function<Clock::time_point()> now = Clock::now;
+    std::function<void(Clock::duration, std::function<void()>)> after;
+};
+
+class Mailbox;
+
+/// Decides when mailboxes are emptied onto their sockets.
+///
+/// Writing to sockets is most of the server's work. So the more clients there are, the longer a notice waits for
+/// others to the same client, up to a few milliseconds; on a quiet server it does not wait at all.
+class Postman {
+public:
+    explicit Postman(Timekeeper& time) : time_(time) {}
+
+    /// Empties the mailboxes that are due, and sees to the rest later. Call it after a whole request packet has been
+    /// taken and never in the middle of one, so that what the packet caused arrives together.
+    void Deliver();
+
+private:
+    friend class Mailbox;
+
+    struct Round {
+        Mailbox* mailbox;
+        Clock::time_point since;
+    };
+
+    Timekeeper& time_;
+    std::deque<Round> waiting_;  ///< Oldest first.
+    int mailboxes_ = 0;
+    bool overfull_ = false;
+    bool timerSet_ = false;
+};
+
+/// The notices that are waiting to go to one client as one packet.
 class Mailbox {
 public:
-    explicit Mailbox(Peer& peer) : peer_(peer) {}
+    Mailbox(Peer& peer, Postman& postman);
+    ~Mailbox();
+    Mailbox(const Mailbox&) = delete;
+    Mailbox& operator=(const Mailbox&) = delete;
 
     void Post(const protocol::rooms::Notice& notice) { PostEncoded(protocol::rooms::Encode(notice)); }
-    void PostEncoded(std::string_view notice) { packet_.Add(notice); }
+    void PostEncoded(std::string_view notice);
 
-    void Flush() {
-        if (packet_.messages() > 0) peer_.Send(std::make_shared<const std::string>(packet_.Take()));
-    }
+    /// Sends them now.
+    void Flush();
 
 private:
     Peer& peer_;
+    Postman& postman_;
     protocol::rooms::Packet packet_;
 };
 

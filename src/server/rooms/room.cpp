@@ -128,8 +128,4 @@ bool Room::Take(const Mailbox& from, DestroyObject destroy) {
     return true;
 }
 
-void Room::Flush() {
-    for (const Member& member : members_) member.mailbox->Flush();
-}
-
 }  // namespace server::rooms

@@ -41,9 +41,6 @@ public:
     [[nodiscard]] bool Take(const Mailbox& from, protocol::rooms::ObjectState state);
     [[nodiscard]] bool Take(const Mailbox& from, protocol::rooms::DestroyObject destroy);
 
-    /// Sends what has been posted to the members.
-    void Flush();
-
 private:
     struct Member {
         Mailbox* mailbox;

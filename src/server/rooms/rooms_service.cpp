@@ -24,7 +24,7 @@ double Points(const Request& request) {
 
 }  // namespace
 
-RoomsService::RoomsService(std::function<Clock::time_point()> clock) : clock_(std::move(clock)) {}
+RoomsService::RoomsService(rooms::Timekeeper time) : time_(std::move(time)) {}
 
 EndpointLimits RoomsService::limits() const {
     return {.messageBytes = kMaxRequestPacketBytes,
@@ -36,21 +36,23 @@ EndpointLimits RoomsService::limits() const {
 }
 
 void RoomsService::OnOpen(Peer& peer) {
-    sessions_.emplace(&peer, Session{rooms::Mailbox(peer), TokenBucket(kAllowance, clock_())});
+    sessions_.try_emplace(&peer, peer, postman_, TokenBucket(kAllowance, time_.now()));
 }
 
 void RoomsService::OnMessage(Peer& peer, std::string_view message) {
     Session& session = sessions_.at(&peer);
-    const Offence offence = TakePacket(session, message);
-    if (!offence.empty()) LeaveRoom(session);
-    if (session.room) session.room->Flush();
-    session.mailbox.Flush();
-    if (!offence.empty()) peer.Close(offence);
+    if (const Offence offence = TakePacket(session, message); !offence.empty()) {
+        LeaveRoom(session);
+        session.mailbox.Flush();
+        peer.Close(offence);
+    }
+    postman_.Deliver();
 }
 
 void RoomsService::OnClose(Peer& peer) {
     LeaveRoom(sessions_.at(&peer));
     sessions_.erase(&peer);
+    postman_.Deliver();
 }
 
 template <class RoomRequest>
@@ -65,7 +67,7 @@ RoomsService::Offence RoomsService::TakePacket(Session& session, std::string_vie
 
     double points = static_cast<double>(packet.size()) / kBytesPerPoint;
     for (const Request& request : *requests) points += Points(request);
-    if (!session.allowance.Take(clock_(), points)) return "too many requests";
+    if (!session.allowance.Take(time_.now(), points)) return "too many requests";
 
     for (Request& request : *requests) {
         if (session.greeted == std::holds_alternative<Hello>(request)) return "the greeting comes first, and once";
@@ -86,7 +88,7 @@ RoomsService::Offence RoomsService::Take(Session& session, Hello hello) {
 }
 
 RoomsService::Offence RoomsService::Take(Session& session, Ping) {
-    const auto time = std::chrono::duration_cast<std::chrono::milliseconds>(clock_().time_since_epoch());
+    const auto time = std::chrono::duration_cast<std::chrono::milliseconds>(time_.now().time_since_epoch());
     session.mailbox.Post(Pong{static_cast<ServerTime>(time.count())});
     return {};
 }
@@ -118,7 +120,6 @@ void RoomsService::LeaveRoom(Session& session) {
     rooms::Room* room = std::exchange(session.room, nullptr);
     if (!room) return;
     room->Leave(session.mailbox);
-    room->Flush();
     directory_.RemoveIfAbandoned(*room);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <unordered_map>
 
 #include "protocol/rooms/messages.h"
@@ -14,7 +13,7 @@ namespace server {
 /// The endpoint of online play: it puts players into rooms and relays what they share. It knows nothing of racing.
 class RoomsService final : public Endpoint {
 public:
-    explicit RoomsService(std::function<Clock::time_point()> clock = Clock::now);
+    explicit RoomsService(rooms::Timekeeper time);
 
     EndpointLimits limits() const override;
     void OnOpen(Peer& peer) override;
@@ -23,6 +22,8 @@ public:
 
 private:
     struct Session {
+        Session(Peer& peer, rooms::Postman& postman, TokenBucket bucket) : mailbox(peer, postman), allowance(bucket) {}
+
         rooms::Mailbox mailbox;
         TokenBucket allowance;
         bool greeted = false;
@@ -43,7 +44,8 @@ private:
 
     void LeaveRoom(Session& session);
 
-    std::function<Clock::time_point()> clock_;
+    rooms::Timekeeper time_;
+    rooms::Postman postman_{time_};
     rooms::Directory directory_;
     std::unordered_map<const Peer*, Session> sessions_;
 };

@@ -183,6 +183,18 @@ TEST_F(MultiplayerRoom, ALateJoinerGetsObjectsAndCachedEventsOfThoseWhoStayed) {
     EXPECT_THAT(dee.Heard(), ElementsAre("joined", "Ann's car created", "event 3 from 1"));
 }
 
+TEST_F(MultiplayerRoom, ACrowdedServerStillDeliversTheLastWord) {
+    Game& ann = Member("Ann");
+    Game& bob = Member("Bob");
+    std::vector<std::unique_ptr<engine::Socket>> crowd;
+    for (int i = 0; i < 1000; ++i) crowd.push_back(network.Connect(""));
+    for (std::uint8_t code = 1; code <= 5; ++code) {
+        ann.RaiseEvent(code, {}, Receivers::Others, false);
+        Run(0.12);
+        EXPECT_THAT(bob.Heard(), ElementsAre(fmt::format("event {} from 1", code)));
+    }
+}
+
 TEST_F(MultiplayerRoom, AFullRoomAtRacingPaceStaysWithinItsBandwidth) {
     struct Streamer final : MultiplayerListener {
         std::function<void()> send;
