@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// Defines the scene "UI".
+void DefineMenuScene();
+
+}  // namespace content

@@ -1,0 +1,128 @@
+#include "game/core/loading_manager.h"
+
+#include <climits>
+
+#include "engine/core/log.h"
+#include "engine/host/host.h"
+#include "game/core/config/get_config.h"
+#include "game/core/user_config.h"
+#include "game/core/user_info.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kDateOfExitKey = "DateOfExit";
+constexpr int kFirstCar = 0;  // Both its ID and its place in the garage.
+
+}  // namespace
+
+bool LoadingManager::isFirstRun() {
+    return store().GetInt(kFirstRunDoneKey) == 0;
+}
+
+const CarConfig* LoadingManager::carConfig() {
+    const CarsConfig& cars = GetConfig::Inst().carsConfig();
+    if (!carConfig_) carConfig_ = cars.GetIndexCfg(store().GetInt(UserInfo::CHUSHICAR));
+    if (!carConfig_) carConfig_ = cars.GetIndexCfg(kFirstCar);
+    return carConfig_;
+}
+
+void LoadingManager::ChooseLevel(const LevelConfig& level) {
+    levelConfig = &level;
+    sceneName = RaceSceneName(level.scene);
+    isNixing = level.direction != 0;
+}
+
+void LoadingManager::SetLoading(bool isActive) {
+    loadingWindow->setShown(isActive);
+}
+
+void LoadingManager::LeaveFor(const std::string& scene) {
+    LoadScene(scene);
+    SetLoading(true);
+    UserInfo::CloseAllUI();
+}
+
+void LoadingManager::OpenPanel(const std::string& panelName, bool /*isDown*/) {
+    After(kPanelDelaySeconds, [panelName] { UIMgr::OpenPanel(panelName); });
+}
+
+void LoadingManager::OnStart() {
+    OnApplicationPause(false);  // A launch counts as a return.
+
+    if (isFirstRun()) {
+        isInitInterstitial = true;
+        WriteFirstRunDefaults();
+    }
+    host().KeepScreenAwake();
+}
+
+void LoadingManager::WriteFirstRunDefaults() {
+    store().SetText(UserInfo::LANGUAGE, std::string(NameOf(UserConfig::Inst()->languageType)));
+    UserInfo::GrantCar(kFirstCar);
+    store().SetInt(UserInfo::CHUSHICAR, kFirstCar);
+    for (const char* key : {UserInfo::SOUND, UserInfo::MUSIC}) store().SetFloat(key, 1);
+    for (const char* key : {UserInfo::ACTIVELEVEL, UserInfo::LV}) store().SetInt(key, 1);
+    for (const char* key :
+         {UserInfo::ZHONGLISENSITIVITY, UserInfo::ANJIANSENSITIVITY, UserInfo::FANGXIANGPANSENSITIVITY}) {
+        store().SetFloat(key, 0.5f);
+    }
+}
+
+void LoadingManager::OnApplicationPause(bool paused) {
+    Log("ApplicationPause{}", paused ? "True" : "False");
+    if (paused) {
+        SaveDate();
+    } else {
+        GetOffline();
+    }
+}
+
+void LoadingManager::OnApplicationQuit() {
+    Log("ApplicationPause+++++Quit");
+    SaveDate();
+}
+
+void LoadingManager::SaveDate() {
+    // Otherwise setting the clock back and forth would earn the same hours again and again.
+    const DateTime dateOfNow = host().calendarTime();
+    if (dateOfExit && dateOfNow <= *dateOfExit) return;
+    Log("ApplicationPauseQuit");
+    store().SetText(kDateOfExitKey, FormatDate(dateOfNow));
+}
+
+void LoadingManager::GetOffline() {
+    const DateTime dateOfNow = host().calendarTime();
+    dateOfExit = ParseDate(store().GetText(kDateOfExitKey));
+    if (!dateOfExit || dateOfNow <= *dateOfExit || isFirstRun()) return;
+
+    std::int64_t secondsAway = 0;
+    const int reward = OfflineCoins(DateDiff(dateOfNow, *dateOfExit, secondsAway), UserInfo::lv());
+    if (reward == 0) return;
+}
+
+int LoadingManager::DateDiff(DateTime DateTime1, DateTime DateTime2, std::int64_t& ts) {
+    ts = std::abs(DateTime1 - DateTime2);
+    return static_cast<int>(std::min<std::int64_t>(ts / 60, INT_MAX));
+}
+
+void LoadingManager::GetSaveGame(const std::string& carID) {
+    Log("GetCarID=========>{}", carID);
+    store().SetInt(carID, 1);
+}
+
+void LoadingManager::GetCarSave() {
+    if (++saveCarCount != GetConfig::Inst().carsConfig().GetCount()) return;
+    GetSaveSuccess();
+    saveCarCount = 0;
+}
+
+void LoadingManager::GetSaveFail() {
+    Log("GetSaveFail");
+}
+
+void LoadingManager::GetSaveSuccess() {
+    Log("GetSaveSuccess");
+}
+
+}  // namespace game
