@@ -27,7 +27,7 @@ private:
 };
 
 /// Cuts off whatever reaches beyond its rectangle, for the eye and for pointers.
-class Clip : public Widget {
+class Mask : public Widget {
 public:
     void Adjust(Look& look) const override { look.clips = true; }
 };
