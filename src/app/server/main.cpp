@@ -1,0 +1,94 @@
+#include <csignal>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include "server/backend/tables.h"
+#include "server/server.h"
+
+namespace {
+
+/// Every client takes a descriptor, and the usual soft limit is about a thousand.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+void ServeUntilStopped(server::ServerOptions options, const std::string& listen) {
+    const auto address = protocol::HostPort::Parse(listen);
+    if (!address) throw std::invalid_argument("--listen wants HOST:PORT, not " + listen);
+    options.listen.address = *address;
+    options.log = [](std::string_view line) { std::fputs(fmt::format("{}\n", line).c_str(), stderr); };
+    RaiseDescriptorLimit();
+
+    // Blocked before the server's threads start, so that these signals reach only the wait below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const server::Server server(options);
+    fmt::print("listening on {}\n", server.url());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+void AddServerOptions(CLI::App& app, server::ServerOptions& options, std::string& listen) {
+    app.option_defaults()->always_capture_default();
+    app.add_option("--listen", listen, "Where to listen; port 0 takes a free one")->type_name("HOST:PORT");
+    app.add_option("--db", options.database, "The database; made if it is not there")->type_name("FILE");
+    auto* certificate = app.add_option("--tls-cert", options.listen.tlsCertificate, "The certificate chain, as PEM");
+    auto* key = app.add_option("--tls-key", options.listen.tlsKey, "The certificate's private key, as PEM");
+    certificate->type_name("FILE")->needs(key);
+    key->type_name("FILE")->needs(certificate);
+    app.add_option("--web", options.webFolder, "The phone build to serve")->type_name("DIR");
+    app.add_option("--sendmail", options.sendmail, "Gets each mail on standard input, such as \"sendmail -t\"")
+        ->type_name("COMMAND");
+    app.add_option("--public-url", options.publicUrl, "What links in mails start with")->type_name("URL");
+    app.add_option("--connections-per-address", options.listen.connectionsPerAddress, "The most from one IP address")
+        ->type_name("N");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App app("The Passlane server: rooms, leaderboards, redeem codes and accounts.");
+    app.fallthrough().require_subcommand(0, 1);
+    server::ServerOptions options{.database = "passlane.db"};
+    std::string listen = protocol::HostPort{"127.0.0.1", server::kDefaultPort}.ToString();
+    AddServerOptions(app, options, listen);
+
+    std::string code;
+    int type = 0;
+    int amount = 0;
+    CLI::App* addCode = app.add_subcommand("add-code", "Add a redeem code that pays once");
+    addCode->add_option("CODE", code, "What the player types")->required();
+    addCode->add_option("--type", type, "0 coins, 1 a car, 2 a player level")->required()->check(CLI::Range(0, 2));
+    addCode->add_option("--amount", amount, "The coins, car ID or level")->required()->check(CLI::NonNegativeNumber);
+
+    std::string version;
+    std::string versionRow = protocol::backend::kVersionRowId;
+    CLI::App* setVersion = app.add_subcommand("set-version", "Tell older games that this version is out");
+    setVersion->add_option("VERSION", version, "Such as 1.2.0")->required();
+    setVersion->add_option("--row", versionRow, "The row id in the game's settings");
+    CLI11_PARSE(app, argc, argv);
+
+    if (app.get_subcommands().empty()) {
+        ServeUntilStopped(options, listen);
+        return EXIT_SUCCESS;
+    }
+    server::Database database(options.database);
+    server::Tables tables(database);
+    *addCode ? tables.AddCode(code, type, amount) : tables.SetVersion(versionRow, version);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "passlane-server: {}\n", error.what());
+    return EXIT_FAILURE;
+}

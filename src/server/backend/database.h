@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/backend/schema.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace server {
+
+/// The SQLite file. Any thread may call it; each call is one statement, and a write is on disk when it returns.
+/// Besides its columns every row has a hidden `guard`: the hash of whatever gives the right to it.
+class Database {
+public:
+    /// Makes the file, readable by its owner alone, and the tables if they are not there.
+    explicit Database(const std::string& file);
+    ~Database();
+
+    /// Runs a statement with its parameters bound, and returns the given columns of the rows that it yields.
+    std::vector<Row> Run(const std::string& sql, const std::vector<Value>& parameters,
+                         const std::vector<Column>& yields = {});
+
+    /// Answers with the base columns; none when the id, or another value that must be unique, is taken.
+    std::optional<Row> Insert(const Table& table, const std::string& id, const Row& row, const std::string& guard = {});
+
+    /// Writes the row's columns where the condition holds, and answers with the base columns; none when it holds nowhere.
+    std::optional<Row> Merge(const Table& table, const Row& row, std::string_view condition,
+                             std::vector<Value> parameters);
+
+    /// The first row for which the condition holds, with all its columns but the guard.
+    std::optional<Row> Fetch(const Table& table, std::string_view condition, const std::vector<Value>& parameters);
+
+    /// The given columns of the rows that the clauses after FROM pick.
+    std::vector<Row> Select(const Table& table, const std::vector<Column>& columns, std::string_view clauses,
+                            const std::vector<Value>& parameters);
+
+private:
+    std::mutex mutex_;
+    std::unique_ptr<SQLite::Database> connection_;
+};
+
+}  // namespace server

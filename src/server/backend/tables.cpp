@@ -1,0 +1,112 @@
+#include "server/backend/tables.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "server/backend/refusal.h"
+#include "server/backend/secrets.h"
+
+namespace server {
+namespace {
+
+namespace backend = protocol::backend;
+
+constexpr std::size_t kMinSecretBytes = 32;
+
+const Column& Indexed(const Table& table, const std::string& name, Column::Index use) {
+    const Column& column = table.ColumnNamed(name);
+    if (column.index != use) throw Refusal(fmt::format("{} cannot be queried that way by {}", table.name, name));
+    return column;
+}
+
+std::vector<Column> Selection(const Table& table, const std::vector<std::string>& names) {
+    std::vector<Column> columns = kBaseColumns;
+    for (const std::string& name : names) {
+        if (!name.empty()) columns.push_back(table.ColumnNamed(name));
+    }
+    return columns.size() > kBaseColumns.size() ? columns : table.AllColumns();
+}
+
+}  // namespace
+
+std::vector<Row> Tables::Serve(const Request& request, const std::string& address) {
+    using enum backend::Operation;
+    const auto asks = [&](backend::Operation operation, const Table& table) {
+        return request.operation == operation && request.table == table.name;
+    };
+    if (asks(Create, kPlayers)) return {CreatePlayer(request, address)};
+    if (asks(Update, kPlayers)) return {UpdatePlayer(request)};
+    if (asks(Get, kPlayers)) return {GetRow(kPlayers, request.rowId)};
+    if (asks(Find, kPlayers)) return FindRows(kPlayers, request.query, Selection(kPlayers, request.query.select));
+    if (asks(Get, kVersions)) return {GetRow(kVersions, request.rowId)};
+    if (asks(Get, kCodes)) return {GetCode(request.rowId, address)};
+    if (asks(Update, kCodes)) return {UseCode(request, address)};
+    if (asks(Find, kUsers)) return FindRows(kUsers, request.query, {kUsers.ColumnNamed("username")});
+    throw Refusal(fmt::format("not allowed on the table {}", request.table));
+}
+
+void Tables::AddCode(const std::string& code, int priceType, int amount) {
+    if (code.empty()) throw Refusal("a code cannot be empty");
+    const Row row{{"duihuanma", code}, {"priceType", priceType}, {"coinCount", amount}, {"isGet", false}};
+    if (!database_.Insert(kCodes, code, row)) throw Refusal("that code exists already");
+}
+
+void Tables::SetVersion(const std::string& rowId, const std::string& version) {
+    const Row row{{"version", version}};
+    if (!database_.Insert(kVersions, rowId, row)) database_.Merge(kVersions, row, "objectId = ?", {rowId});
+}
+
+Row Tables::CreatePlayer(const Request& request, const std::string& address) {
+    if (request.secret.size() < kMinSecretBytes) throw Refusal("a new row needs the installation's secret");
+    newPlayers_.Charge(address);
+    return database_.Insert(kPlayers, NewRowId(), request.row, HashToken(request.secret)).value();
+}
+
+Row Tables::UpdatePlayer(const Request& request) {
+    const auto updated = database_.Merge(kPlayers, request.row, "objectId = ? AND guard = ?",
+                                         {request.rowId, HashToken(request.secret)});
+    if (updated) return *updated;
+    GetRow(kPlayers, request.rowId);
+    throw Refusal("the row belongs to another installation");
+}
+
+Row Tables::GetCode(const std::string& code, const std::string& address) {
+    codeGuesses_.Charge(address);
+    Row row = GetRow(kCodes, code);
+    codeGuesses_.Refund(address);
+    return row;
+}
+
+Row Tables::UseCode(const Request& request, const std::string& address) {
+    if (request.row != Row{{"isGet", true}}) throw Refusal("a code can only be marked as used");
+    GetCode(request.rowId, address);
+    const auto marked = database_.Merge(kCodes, request.row, "objectId = ? AND isGet IS NOT 1", {request.rowId});
+    if (!marked) throw Refusal(backend::kCodeAlreadyUsed);
+    return *marked;
+}
+
+Row Tables::GetRow(const Table& table, const std::string& rowId) {
+    std::optional<Row> row = database_.Fetch(table, "objectId = ?", {rowId});
+    if (!row) throw Refusal(backend::kObjectNotFound + rowId);
+    return std::move(*row);
+}
+
+std::vector<Row> Tables::FindRows(const Table& table, const backend::Query& query, const std::vector<Column>& columns) {
+    std::string clauses;
+    std::vector<Value> parameters;
+    if (query.where) {
+        const Column& column = Indexed(table, query.where->column, Column::Index::Filter);
+        column.Check(query.where->equals);
+        clauses = fmt::format("WHERE {} = ? ", column.name);
+        parameters.push_back(query.where->equals);
+    }
+    clauses += "ORDER BY ";
+    if (!query.descendingBy.empty()) {
+        clauses += fmt::format("{} DESC NULLS LAST, ", Indexed(table, query.descendingBy, Column::Index::Order).name);
+    }
+    parameters.push_back(std::clamp(query.limit, 0, backend::kMaxRows));
+    return database_.Select(table, columns, clauses + "rowid LIMIT ?", parameters);
+}
+
+}  // namespace server
