@@ -8,6 +8,9 @@
 
 namespace server {
 
+/// Where a server listens, and where a game looks for one on its own machine, unless told otherwise.
+inline constexpr std::uint16_t kDefaultPort = 47615;
+
 struct ServerOptions {
     ListenerOptions listen;
     std::string database = ":memory:";

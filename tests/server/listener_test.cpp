@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "app/native/native_network.h"
-#include "rig/scratch_folder.h"
+#include "support/temp_dir.h"
 #include "rig/sockets.h"
 
 namespace server {
@@ -130,17 +130,17 @@ TEST_F(ListenerTest, ConnectingFailsThroughTheClosedEvent) {
 }
 
 TEST_F(ListenerTest, TlsNeedsATrustedCertificateForTheServersName) {
-    const rig::ScratchFolder folder;
+    const support::TempDir folder;
     const std::string makeCertificate =
-        "cd " + folder.Path() +
+        "cd " + folder.path() +
         " && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test"
         " -addext subjectAltName=IP:127.0.0.1 -keyout key.pem -out certificate.pem 2>/dev/null";
     ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
-    setenv("SSL_CERT_FILE", folder.Write("nobody.pem", "").c_str(), true);
-    Listen({.tlsCertificate = folder.Path("certificate.pem"), .tlsKey = folder.Path("key.pem")});
+    setenv("SSL_CERT_FILE", folder.Put("nobody.pem", "").c_str(), true);
+    Listen({.tlsCertificate = folder / "certificate.pem", .tlsKey = folder / "key.pem"});
     EXPECT_THAT(Ask(*network.Connect(Url("wss://127.0.0.1")), "secret"), HasSubstr("certificate verify failed"));
 
-    setenv("SSL_CERT_FILE", folder.Path("certificate.pem").c_str(), true);
+    setenv("SSL_CERT_FILE", folder / "certificate.pem".c_str(), true);
     app::NativeNetwork trusting;
     EXPECT_EQ(Ask(*trusting.Connect(Url("wss://127.0.0.1")), "secret"), "secret");
     EXPECT_THAT(Ask(*trusting.Connect(Url("wss://localhost")), "secret"), HasSubstr("certificate verify failed"));

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "rig/scratch_folder.h"
+#include "support/temp_dir.h"
 #include "rig/sockets.h"
 #include "server/server.h"
 
@@ -17,15 +17,15 @@ constexpr std::string_view kTakesGzip = "Accept-Encoding: br, gzip\r\n";
 
 class StaticFilesTest : public testing::Test {
 protected:
-    rig::ScratchFolder folder;
-    const std::string index = folder.Write("web/index.html", "<p>home");
-    Server server{{.webFolder = folder.Path("web")}};
+    support::TempDir folder;
+    const std::string index = folder.Put("web/index.html", "<p>home");
+    Server server{{.webFolder = folder / "web"}};
 };
 
 TEST_F(StaticFilesTest, ServesTypesAndCompression) {
-    folder.Write("web/game.wasm", "plain");
-    folder.Write("web/game.wasm.gz", "packed beforehand");
-    const std::string script = folder.Write("web/a folder/game.js", std::string(10'000, ';'));
+    folder.Put("web/game.wasm", "plain");
+    folder.Put("web/game.wasm.gz", "packed beforehand");
+    const std::string script = folder.Put("web/a folder/game.js", std::string(10'000, ';'));
 
     EXPECT_EQ(Fetch(server.url(), "/?from=phone").body, "<p>home");
     EXPECT_EQ(Fetch(server.url(), "/game.wasm").body, "plain");
@@ -33,7 +33,7 @@ TEST_F(StaticFilesTest, ServesTypesAndCompression) {
     EXPECT_EQ(sibling.body, "packed beforehand");
     EXPECT_THAT(sibling.head, AllOf(HasSubstr("Type: application/wasm"), HasSubstr("Encoding: gzip")));
 
-    const std::string packed = folder.Write("got.gz", Fetch(server.url(), "/a%20folder/game.js", kTakesGzip).body);
+    const std::string packed = folder.Put("got.gz", Fetch(server.url(), "/a%20folder/game.js", kTakesGzip).body);
     EXPECT_EQ(std::system(("gzip -dc " + packed + " | cmp - '" + script + "'").c_str()), 0);
 }
 
@@ -41,15 +41,15 @@ TEST_F(StaticFilesTest, ABrowsersCopyHoldsUntilTheFileChanges) {
     const std::string head = Fetch(server.url(), "/").head;
     const std::string tag = head.substr(head.find('"'), head.rfind('"') - head.find('"') + 1);
     EXPECT_EQ(Fetch(server.url(), "/", "If-None-Match: " + tag + "\r\n").status, 304);
-    folder.Write("web/index.html", "<p>a newer home");
+    folder.Put("web/index.html", "<p>a newer home");
     EXPECT_EQ(Fetch(server.url(), "/", "If-None-Match: " + tag + "\r\n").body, "<p>a newer home");
 }
 
 TEST_F(StaticFilesTest, ServesNothingOutsideItsFolder) {
-    const std::string secret = folder.Write("web-private/key.txt", "secret");
-    folder.Write("web/.hidden", "secret");
-    std::filesystem::create_symlink(secret, folder.Path("web/link.txt"));
-    std::filesystem::create_symlink(secret, folder.Path("web/index.html.gz"));
+    const std::string secret = folder.Put("web-private/key.txt", "secret");
+    folder.Put("web/.hidden", "secret");
+    std::filesystem::create_symlink(secret, folder / "web/link.txt");
+    std::filesystem::create_symlink(secret, folder / "web/index.html.gz");
 
     for (const std::string& target :
          std::vector<std::string>{"/../web-private/key.txt", "/%2e%2e/web-private/key.txt",

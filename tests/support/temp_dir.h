@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -26,8 +27,16 @@ public:
 
     /// Writes a file into the folder and returns its path.
     std::string Put(const std::string& name, const std::string& bytes) const {
+        std::filesystem::create_directories(std::filesystem::path(*this / name).parent_path());
         std::ofstream(*this / name, std::ios::binary) << bytes;
         return *this / name;
+    }
+
+    /// The bytes of a file in the folder; empty when there is none.
+    std::string Get(const std::string& name) const {
+        std::ostringstream bytes;
+        bytes << std::ifstream(*this / name, std::ios::binary).rdbuf();
+        return bytes.str();
     }
 
 private:

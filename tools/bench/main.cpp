@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bench/rooms_bench.h"
+#include "bench/tables_bench.h"
 
 int main(int argc, char** argv) try {
     CLI::App app("Measures the game and its server.");
@@ -13,7 +14,14 @@ int main(int argc, char** argv) try {
     server->add_option("--players", rooms.players, "Racing players in the first run")->check(CLI::Range(5, 4000));
     server->add_option("--seconds", rooms.seconds, "Length of each run")->check(CLI::Range(1, 60));
     server->add_flag("!--no-search", rooms.search, "Do not look for the most players that the server holds");
-    server->callback([&] { bench::RunRooms(rooms); });
+    int rows = 1'000'000;
+    std::string only;
+    server->add_option("--rows", rows, "Players in the leaderboards' table")->check(CLI::PositiveNumber);
+    server->add_option("--only", only, "One half of the server")->check(CLI::IsMember({"rooms", "tables"}));
+    server->callback([&] {
+        if (only != "tables") bench::RunRooms(rooms);
+        if (only != "rooms") bench::RunTables(rows);
+    });
 
     CLI11_PARSE(app, argc, argv);
 } catch (const std::exception& error) {

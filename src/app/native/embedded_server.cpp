@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
-#include "server/server.h"
 
 namespace app {
 
@@ -23,7 +22,5 @@ EmbeddedServer::EmbeddedServer(const std::string& dataFolder, std::uint16_t port
         engine::LogError("The built-in server cannot start: {}", error.what());
     }
 }
-
-EmbeddedServer::~EmbeddedServer() = default;
 
 }  // namespace app

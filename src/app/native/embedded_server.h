@@ -4,9 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace server {
-class Server;
-}
+#include "server/server.h"
 
 namespace app {
 
@@ -15,13 +13,12 @@ namespace app {
 class EmbeddedServer {
 public:
     /// With this port a second copy of the game on the same machine uses the first one's server.
-    static constexpr std::uint16_t kSharedPort = 47615;
+    static constexpr std::uint16_t kSharedPort = server::kDefaultPort;
     static constexpr std::uint16_t kAnyFreePort = 0;
 
     /// Runs nothing when another program listens on the port. It never throws: a server that cannot start is logged,
     /// and the game finds it unreachable.
     EmbeddedServer(const std::string& dataFolder, std::uint16_t port);
-    ~EmbeddedServer();
 
     const std::string& url() const { return url_; }
 

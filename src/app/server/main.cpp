@@ -60,7 +60,7 @@ void AddServerOptions(CLI::App& app, server::ServerOptions& options, std::string
 
 int main(int argc, char** argv) try {
     CLI::App app("The Passlane server: rooms, leaderboards, redeem codes and accounts.");
-    app.fallthrough().require_subcommand(0, 1);
+    app.fallthrough()->require_subcommand(0, 1);
     server::ServerOptions options{.database = "passlane.db"};
     std::string listen = protocol::HostPort{"127.0.0.1", server::kDefaultPort}.ToString();
     AddServerOptions(app, options, listen);

@@ -105,7 +105,7 @@ std::vector<Row> Tables::FindRows(const Table& table, const backend::Query& quer
     if (!query.descendingBy.empty()) {
         clauses += fmt::format("{} DESC NULLS LAST, ", Indexed(table, query.descendingBy, Column::Index::Order).name);
     }
-    parameters.push_back(std::clamp(query.limit, 0, backend::kMaxRows));
+    parameters.emplace_back(std::clamp(query.limit, 0, backend::kMaxRows));
     return database_.Select(table, columns, clauses + "rowid LIMIT ?", parameters);
 }
 

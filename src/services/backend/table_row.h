@@ -22,6 +22,8 @@ public:
         field = protocol::backend::ValueOf<T>(row_, column);
     }
 
+    const protocol::backend::Row& row() const { return row_; }
+
 private:
     const protocol::backend::Row& row_;
 };

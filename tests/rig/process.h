@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace rig {
+
+/// One of the project's programs, running with its standard input and output connected to the test.
+class Process {
+public:
+    Process(const std::string& program, std::vector<std::string> arguments);
+
+    /// Kills it if it still runs.
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    void WriteLine(std::string_view line);
+
+    /// Throws when the program ends, or stays silent for minutes, before it has printed a line.
+    std::string ReadLine();
+
+    void Signal(int number);
+
+    /// The exit code, or the negative number of the signal that ended it.
+    int Wait();
+
+private:
+    pid_t id_ = 0;
+    int channel_ = -1;
+    std::optional<int> result_;
+};
+
+/// `passlane-server` on a free loopback port, ready for clients.
+class ServerProcess : public Process {
+public:
+    explicit ServerProcess(const std::string& database);
+
+    const std::string& url() const { return url_; }
+
+private:
+    std::string url_;
+};
+
+}  // namespace rig

@@ -1,0 +1,163 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "rig/backend_probe.h"
+#include "rig/process.h"
+#include "support/temp_dir.h"
+
+namespace server {
+namespace {
+
+using namespace protocol::backend;
+using rig::AnyRow;
+using rig::BackendProbe;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
+
+class TablesTest : public testing::Test {
+protected:
+    /// Runs one of the operator's commands while the server is running.
+    int Operate(std::vector<std::string> command) {
+        command.insert(command.end(), {"--db", database});
+        return rig::Process("passlane-server", command).Wait();
+    }
+
+    int AddCode(const std::string& code) { return Operate({"add-code", code, "--type", "0", "--amount", "500"}); }
+
+    std::vector<std::string> Names(const Query& query) {
+        std::vector<std::string> names;
+        for (const AnyRow& row : bob.Find(kPlayersTable, query).value) names.push_back(row.At("playername"));
+        return names;
+    }
+
+    support::TempDir folder;
+    const std::string database = folder / "server.db";
+    rig::ServerProcess server{database};
+    const std::string annsSecret = services::NewSecret();
+    BackendProbe ann{server.url(), annsSecret};
+    BackendProbe bob{server.url()};
+};
+
+TEST_F(TablesTest, AnUpdateMergesIntoTheCreatorsOwnRowOnly) {
+    const std::string id = ann.AddPlayer({{"playername", "Ann"}, {"score", 70}});
+    EXPECT_EQ(ann.Update(kPlayersTable, id, {{"playername", "Anna"}, {"useTime", "83.25"}}), "");
+    EXPECT_THAT(bob.Update(kPlayersTable, id, {{"score", 0}}), HasSubstr("another installation"));
+    EXPECT_EQ(ann.Update(kPlayersTable, "gone", {{"score", 1}}), "object not found for gone");
+    EXPECT_EQ(ann.Update(kPlayersTable, "", {{"score", 1}}), "object not found for ");
+
+    std::vector<AnyRow> rows = bob.Find(kPlayersTable).value;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].columns.erase("createdAt") + rows[0].columns.erase("updatedAt"), 2u);
+    EXPECT_EQ(rows[0].columns, (Row{{"objectId", id}, {"playername", "Anna"}, {"score", 70}, {"useTime", "83.25"}}));
+    EXPECT_THAT(folder.Get("server.db") + folder.Get("server.db-wal"),
+                testing::AllOf(HasSubstr("Anna"), Not(HasSubstr(annsSecret))));
+}
+
+TEST_F(TablesTest, OrdersByNumberWithMissingValuesLastBeforeTheLimit) {
+    ann.AddPlayer({{"playername", "missing"}});
+    for (const auto& [name, score] : {std::pair{"nine", 9}, {"zero", 0}, {"below", -1}, {"hundred", 100}, {"nine too", 9}}) {
+        ann.AddPlayer({{"playername", name}, {"onlineScore", score}});
+    }
+    EXPECT_THAT(Names({.descendingBy = "onlineScore"}),
+                ElementsAre("hundred", "nine", "nine too", "zero", "below", "missing"));
+    EXPECT_THAT(Names({.descendingBy = "onlineScore", .limit = 2}), ElementsAre("hundred", "nine"));
+    const AnyRow selected = bob.Find(kPlayersTable, {.descendingBy = "onlineScore", .select = {"playername"}}).value.at(0);
+    EXPECT_FALSE(selected.columns.contains("onlineScore"));
+}
+
+TEST_F(TablesTest, SqlAndPathCharactersAreOnlyText) {
+    ann.AddPlayer({{"playername", "bystander"}});
+    for (const std::string text : {"'; DROP TABLE MyGameTable; --", "' OR '1'='1", "%", "../../etc/passwd", "\"{0}\\ 车手"}) {
+        SCOPED_TRACE(text);
+        const Query byName{.where = {{"playername", text}}};
+        EXPECT_THAT(Names(byName), ElementsAre());
+        ann.AddPlayer({{"playername", text}});
+        EXPECT_THAT(Names(byName), ElementsAre(text));
+
+        EXPECT_EQ(ann.Get(kCodesTable, text).error, kObjectNotFound + text);
+        ASSERT_EQ(AddCode(text), 0);
+        EXPECT_EQ(ann.Update(kCodesTable, text, {{"isGet", true}}), "");
+
+        EXPECT_TRUE(ann.Find(text).error);
+        EXPECT_TRUE(ann.Find(kPlayersTable, {.descendingBy = text}).error);
+        EXPECT_TRUE(ann.Create(kPlayersTable, {{text, 1}}).error);
+    }
+}
+
+TEST_F(TablesTest, RefusesWhatIsNotAClientsToDo) {
+    ASSERT_EQ(AddCode("GIFT"), 0);
+    ASSERT_EQ(Operate({"set-version", "1.1"}), 0);
+    ASSERT_EQ(Operate({"set-version", "1.2"}), 0);
+    const std::string id = ann.AddPlayer({{"playername", "Ann"}});
+
+    EXPECT_TRUE(ann.Find(kCodesTable).error);
+    EXPECT_TRUE(ann.Create(kCodesTable, {{"coinCount", 1}}).error);
+    EXPECT_TRUE(ann.Find(kPlayersTable, {.select = {"guard"}}).error);
+    EXPECT_TRUE(ann.Find(kPlayersTable, {.descendingBy = "money"}).error);
+    EXPECT_TRUE(BackendProbe(server.url(), "").Create(kPlayersTable, {}).error);
+    EXPECT_NE(ann.Update(kCodesTable, "GIFT", {{"isGet", false}}), "");
+    EXPECT_NE(ann.Update(kCodesTable, "GIFT", {{"isGet", true}, {"coinCount", 9999}}), "");
+    EXPECT_NE(ann.Update(kVersionTable, kVersionRowId, {{"version", "9"}}), "");
+    for (const Row& row : std::vector<Row>{{{"score", "high"}}, {{"playername", 1}}, {{"playername", std::string(65, 'x')}},
+                                           {{"playername", "two\nlines"}}, {{"objectId", "mine"}}, {{"guard", ""}}}) {
+        EXPECT_NE(ann.Update(kPlayersTable, id, row), "") << row.begin()->first;
+    }
+
+    EXPECT_EQ(ann.Get(kCodesTable, "GIFT").value.At<int>("coinCount"), 500);
+    EXPECT_EQ(ann.Get(kVersionTable, kVersionRowId).value.At("version"), "1.2");
+}
+
+TEST_F(TablesTest, OfTwoWritesThatMarkACodeExactlyOneSucceeds) {
+    ASSERT_EQ(AddCode("GIFT"), 0);
+    std::vector<std::string> results;
+    for (BackendProbe* player : {&ann, &bob}) {
+        player->client.Update(kCodesTable, "GIFT", AnyRow({{"isGet", true}}),
+                              [&](const auto& answer) { results.push_back(answer.error.value_or("paid")); });
+    }
+    ann.Settle();
+    bob.Settle();
+    EXPECT_THAT(results, testing::UnorderedElementsAre("paid", kCodeAlreadyUsed));
+
+    EXPECT_NE(AddCode("GIFT"), 0);
+    EXPECT_TRUE(ann.Get(kCodesTable, "GIFT").value.At<bool>("isGet"));
+}
+
+TEST_F(TablesTest, GuessingCodesIsCutOffForTheWholeAddress) {
+    ASSERT_EQ(AddCode("GIFT"), 0);
+    for (int i = 0; i < 30; ++i) ASSERT_FALSE(ann.Get(kCodesTable, "GIFT").error);
+    for (int i = 0; i < 30; ++i) ann.Update(kCodesTable, std::to_string(i), {{"isGet", true}});
+    EXPECT_THAT(bob.Get(kCodesTable, "GIFT").error, Optional(HasSubstr("too many attempts")));
+}
+
+TEST_F(TablesTest, EveryAcknowledgedWriteSurvivesAKill) {
+    std::vector<std::string> acknowledged;
+    for (int i = 0; i < 90; ++i) {
+        ann.client.Create(kPlayersTable, AnyRow({{"score", i}}), [&](const auto& answer) {
+            if (!answer.error) acknowledged.push_back(*answer.value.objectId);
+            if (acknowledged.size() == 20) server.Signal(SIGKILL);
+        });
+    }
+    ann.Settle();
+    ASSERT_GE(acknowledged.size(), 20u);
+    ASSERT_EQ(server.Wait(), -SIGKILL);
+
+    rig::ServerProcess restarted(database);
+    BackendProbe annAgain(restarted.url(), annsSecret);
+    for (const std::string& id : acknowledged) EXPECT_EQ(annAgain.Update(kPlayersTable, id, {{"xing", 1}}), "");
+    restarted.Signal(SIGTERM);
+    EXPECT_EQ(restarted.Wait(), 0);
+}
+
+TEST_F(TablesTest, AMalformedRequestCostsItsConnectionOnly) {
+    ann.AddPlayer({{"playername", "Ann"}});
+    app::NativeNetwork network;
+    const auto socket = network.Connect(server.url() + kPath);
+    socket->Send("\x93\x01\x02");
+    EXPECT_EQ(rig::NextEvent(*socket).data, "malformed request");
+    EXPECT_EQ(ann.Find(kPlayersTable).value.size(), 1u);
+}
+
+}  // namespace
+}  // namespace server
