@@ -11,7 +11,8 @@ namespace {
 using nlohmann::json;
 
 TEST(Wire, CarriesEveryKindOfValue) {
-    const json value = {{"list", {1, -2, 0.5, true, nullptr, json::object()}}, {"text", "车 🏁"}, {"raw", json::binary({0xFF})}};
+    const json value = {
+        {"list", {1, -2, 0.5, true, nullptr, json::object()}}, {"text", "车 🏁"}, {"raw", json::binary({0xFF})}};
     EXPECT_EQ(Unpack(Pack(value)).value(), value);
 }
 
@@ -47,8 +48,9 @@ TEST(ServerUrl, ReadsAddressesAndKnowsWhichAreConfidential) {
     };
     for (const auto& [text, expected] : cases) {
         const auto url = ServerUrl::Parse(text);
-        EXPECT_EQ(url ? url->address.ToString() + " " + url->path + (url->confidential() ? " confidential" : "") : "none",
-                  expected);
+        EXPECT_EQ(
+            url ? url->address.ToString() + " " + url->path + (url->confidential() ? " confidential" : "") : "none",
+            expected);
     }
 }
 

@@ -25,7 +25,8 @@ Process::Process(const std::string& program, std::vector<std::string> arguments)
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    for (const int standard : {STDIN_FILENO, STDOUT_FILENO}) posix_spawn_file_actions_adddup2(&files, ends[1], standard);
+    for (const int standard : {STDIN_FILENO, STDOUT_FILENO})
+        posix_spawn_file_actions_adddup2(&files, ends[1], standard);
     const int error = posix_spawn(&id_, path.c_str(), &files, nullptr, words.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     close(ends[1]);

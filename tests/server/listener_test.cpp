@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "app/native/native_network.h"
-#include "support/temp_dir.h"
 #include "rig/sockets.h"
+#include "support/temp_dir.h"
 
 namespace server {
 namespace {
@@ -140,7 +140,7 @@ TEST_F(ListenerTest, TlsNeedsATrustedCertificateForTheServersName) {
     Listen({.tlsCertificate = folder / "certificate.pem", .tlsKey = folder / "key.pem"});
     EXPECT_THAT(Ask(*network.Connect(Url("wss://127.0.0.1")), "secret"), HasSubstr("certificate verify failed"));
 
-    setenv("SSL_CERT_FILE", folder / "certificate.pem".c_str(), true);
+    setenv("SSL_CERT_FILE", (folder / "certificate.pem").c_str(), true);
     app::NativeNetwork trusting;
     EXPECT_EQ(Ask(*trusting.Connect(Url("wss://127.0.0.1")), "secret"), "secret");
     EXPECT_THAT(Ask(*trusting.Connect(Url("wss://localhost")), "secret"), HasSubstr("certificate verify failed"));

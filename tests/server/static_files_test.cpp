@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "support/temp_dir.h"
 #include "rig/sockets.h"
 #include "server/server.h"
+#include "support/temp_dir.h"
 
 namespace server {
 namespace {

@@ -37,7 +37,8 @@ struct ScriptedNetwork final : engine::Network {
 
     void Reply(std::size_t index) {
         const Request& request = requests.at(index);
-        events.push_back({SocketEvent::Kind::Message, Encode(Response{request.id, {}, {{{"objectId", request.rowId}}}})});
+        events.push_back(
+            {SocketEvent::Kind::Message, Encode(Response{request.id, {}, {{{"objectId", request.rowId}}}})});
     }
 
     std::vector<Request> requests;

@@ -32,10 +32,12 @@ std::string TextOf(const Row& row, std::string_view column) {
 
 /// One plain address: nothing that a mail header or a mail program could read as a second recipient or an option.
 bool IsEmail(std::string_view text) {
-    const auto plain = [](unsigned char c) { return std::isalnum(c) || std::string_view("@._+-").find(c) != std::string_view::npos; };
+    const auto plain = [](unsigned char c) {
+        return std::isalnum(c) || std::string_view("@._+-").find(c) != std::string_view::npos;
+    };
     const std::size_t at = text.find('@');
-    return at != 0 && at != std::string_view::npos && at == text.rfind('@') && text.find('.', at + 2) < text.size() - 1 &&
-           !text.starts_with('-') && std::ranges::all_of(text, plain);
+    return at != 0 && at != std::string_view::npos && at == text.rfind('@') &&
+           text.find('.', at + 2) < text.size() - 1 && !text.starts_with('-') && std::ranges::all_of(text, plain);
 }
 
 void CheckPassword(const std::string& password) {

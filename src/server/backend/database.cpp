@@ -87,7 +87,8 @@ std::vector<Row> Database::Run(const std::string& sql, const std::vector<Value>&
     const std::lock_guard lock(mutex_);
     SQLite::Statement statement(*connection_, sql);
     int position = 0;
-    for (const Value& value : parameters) std::visit([&](const auto& held) { statement.bind(++position, held); }, value);
+    for (const Value& value : parameters)
+        std::visit([&](const auto& held) { statement.bind(++position, held); }, value);
     std::vector<Row> rows;
     while (statement.executeStep()) rows.push_back(ReadRow(statement, yields));
     return rows;
@@ -113,9 +114,9 @@ std::optional<Row> Database::Merge(const Table& table, const Row& row, std::stri
     std::string changes = "updatedAt = CURRENT_TIMESTAMP";
     for (const auto& entry : row) changes += fmt::format(", {} = ?", Bind(table, entry, values));
     values.insert(values.end(), parameters.begin(), parameters.end());
-    return First(
-        Run(fmt::format("UPDATE {} SET {} WHERE {} RETURNING {}", table.name, changes, condition, NamesOf(kBaseColumns)),
-            values, kBaseColumns));
+    return First(Run(
+        fmt::format("UPDATE {} SET {} WHERE {} RETURNING {}", table.name, changes, condition, NamesOf(kBaseColumns)),
+        values, kBaseColumns));
 }
 
 std::optional<Row> Database::Fetch(const Table& table, std::string_view condition,

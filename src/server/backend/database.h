@@ -29,7 +29,8 @@ public:
     /// Answers with the base columns; none when the id, or another value that must be unique, is taken.
     std::optional<Row> Insert(const Table& table, const std::string& id, const Row& row, const std::string& guard = {});
 
-    /// Writes the row's columns where the condition holds, and answers with the base columns; none when it holds nowhere.
+    /// Writes the row's columns where the condition holds, and answers with the base columns; none when it holds
+    /// nowhere.
     std::optional<Row> Merge(const Table& table, const Row& row, std::string_view condition,
                              std::vector<Value> parameters);
 

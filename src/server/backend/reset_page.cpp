@@ -32,10 +32,11 @@ HttpResponse Page(unsigned status, std::string_view content) {
     HttpResponse page =
         HttpResponse::Text(status, fmt::format("{}{}\n</main>\n", kHead, content), "text/html; charset=utf-8");
     // The page's address holds the token, so it is neither cached nor passed on.
-    page.headers.insert(page.headers.end(),
-                        {{"Cache-Control", "no-store"},
-                         {"Referrer-Policy", "no-referrer"},
-                         {"Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'none'"}});
+    page.headers.insert(
+        page.headers.end(),
+        {{"Cache-Control", "no-store"},
+         {"Referrer-Policy", "no-referrer"},
+         {"Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'none'"}});
     return page;
 }
 

@@ -32,7 +32,8 @@ std::string NewToken() {
 std::string HashToken(std::string_view token) {
     NeedSodium();
     unsigned char hash[crypto_generichash_BYTES];
-    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr, 0);
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr,
+                       0);
     char digits[2 * sizeof hash + 1];
     return sodium_bin2hex(digits, sizeof digits, hash, sizeof hash);
 }

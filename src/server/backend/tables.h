@@ -30,7 +30,8 @@ private:
     Row GetCode(const std::string& code, const std::string& address);
     Row UseCode(const Request& request, const std::string& address);
     Row GetRow(const Table& table, const std::string& rowId);
-    std::vector<Row> FindRows(const Table& table, const protocol::backend::Query& query, const std::vector<Column>& columns);
+    std::vector<Row> FindRows(const Table& table, const protocol::backend::Query& query,
+                              const std::vector<Column>& columns);
 
     Database& database_;
     Throttle newPlayers_{{.perSecond = 0.1, .burst = 100}};

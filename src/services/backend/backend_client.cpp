@@ -27,7 +27,9 @@ bool IsConfidential(const std::string& url) {
 }  // namespace
 
 BackendClient::BackendClient(engine::Network& network, const std::string& serverUrl, std::string installationSecret)
-    : network_(network), url_(protocol::ServiceUrl(serverUrl, backend::kPath)), secret_(std::move(installationSecret)) {}
+    : network_(network),
+      url_(protocol::ServiceUrl(serverUrl, backend::kPath)),
+      secret_(std::move(installationSecret)) {}
 
 void BackendClient::Create(std::string table, const TableRow& record, OnAnswer<TableRow> done) {
     Call({.operation = Operation::Create, .table = std::move(table), .row = RowOf(record), .secret = secret_},

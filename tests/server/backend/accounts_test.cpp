@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "rig/backend_probe.h"
-#include "support/temp_dir.h"
 #include "server/backend/backend_service.h"
 #include "server/server.h"
+#include "support/temp_dir.h"
 
 namespace server {
 namespace {
@@ -62,7 +62,8 @@ TEST_F(AccountsTest, ARefusedSignUpNamesEachFieldAtFault) {
     const auto email = HasSubstr("email");
     EXPECT_THAT(ann.SignUp("ann", "x", "new@example.org"), AllOf(name, Not(email)));
     EXPECT_THAT(ann.SignUp("ann", "x", "Ann@Example.org"), AllOf(name, email));
-    for (const char* bad : {"", "bob", "bob@host", "@example.org", "-oQ@example.org", "a@b.org,c@d.org", "a@b.org\nBcc: c"}) {
+    for (const char* bad :
+         {"", "bob", "bob@host", "@example.org", "-oQ@example.org", "a@b.org,c@d.org", "a@b.org\nBcc: c"}) {
         EXPECT_THAT(ann.SignUp("bob", "x", bad), AllOf(email, Not(name))) << bad;
     }
     EXPECT_THAT(ann.SignUp("bob", "", "bob@example.org"), HasSubstr("password"));
@@ -89,7 +90,8 @@ TEST_F(AccountsTest, AResetLinkExpires) {
 }
 
 TEST_F(AccountsTest, AResetFailsWhenNoMailGoesOut) {
-    for (const auto& [command, why] : {std::pair{"", "--sendmail"}, {"false", "could not"}, {"/no/such/program", "could not"}}) {
+    for (const auto& [command, why] :
+         {std::pair{"", "--sendmail"}, {"false", "could not"}, {"/no/such/program", "could not"}}) {
         const Server mute({.database = folder / "server.db", .sendmail = command});
         EXPECT_THAT(rig::BackendProbe(mute.url()).ResetPassword("ann@example.org"), HasSubstr(why));
     }

@@ -57,19 +57,22 @@ TEST_F(TablesTest, AnUpdateMergesIntoTheCreatorsOwnRowOnly) {
 
 TEST_F(TablesTest, OrdersByNumberWithMissingValuesLastBeforeTheLimit) {
     ann.AddPlayer({{"playername", "missing"}});
-    for (const auto& [name, score] : {std::pair{"nine", 9}, {"zero", 0}, {"below", -1}, {"hundred", 100}, {"nine too", 9}}) {
+    for (const auto& [name, score] :
+         {std::pair{"nine", 9}, {"zero", 0}, {"below", -1}, {"hundred", 100}, {"nine too", 9}}) {
         ann.AddPlayer({{"playername", name}, {"onlineScore", score}});
     }
     EXPECT_THAT(Names({.descendingBy = "onlineScore"}),
                 ElementsAre("hundred", "nine", "nine too", "zero", "below", "missing"));
     EXPECT_THAT(Names({.descendingBy = "onlineScore", .limit = 2}), ElementsAre("hundred", "nine"));
-    const AnyRow selected = bob.Find(kPlayersTable, {.descendingBy = "onlineScore", .select = {"playername"}}).value.at(0);
+    const AnyRow selected =
+        bob.Find(kPlayersTable, {.descendingBy = "onlineScore", .select = {"playername"}}).value.at(0);
     EXPECT_FALSE(selected.columns.contains("onlineScore"));
 }
 
 TEST_F(TablesTest, SqlAndPathCharactersAreOnlyText) {
     ann.AddPlayer({{"playername", "bystander"}});
-    for (const std::string text : {"'; DROP TABLE MyGameTable; --", "' OR '1'='1", "%", "../../etc/passwd", "\"{0}\\ 车手"}) {
+    for (const std::string text :
+         {"'; DROP TABLE MyGameTable; --", "' OR '1'='1", "%", "../../etc/passwd", "\"{0}\\ 车手"}) {
         SCOPED_TRACE(text);
         const Query byName{.where = {{"playername", text}}};
         EXPECT_THAT(Names(byName), ElementsAre());
@@ -100,8 +103,12 @@ TEST_F(TablesTest, RefusesWhatIsNotAClientsToDo) {
     EXPECT_NE(ann.Update(kCodesTable, "GIFT", {{"isGet", false}}), "");
     EXPECT_NE(ann.Update(kCodesTable, "GIFT", {{"isGet", true}, {"coinCount", 9999}}), "");
     EXPECT_NE(ann.Update(kVersionTable, kVersionRowId, {{"version", "9"}}), "");
-    for (const Row& row : std::vector<Row>{{{"score", "high"}}, {{"playername", 1}}, {{"playername", std::string(65, 'x')}},
-                                           {{"playername", "two\nlines"}}, {{"objectId", "mine"}}, {{"guard", ""}}}) {
+    for (const Row& row : std::vector<Row>{{{"score", "high"}},
+                                           {{"playername", 1}},
+                                           {{"playername", std::string(65, 'x')}},
+                                           {{"playername", "two\nlines"}},
+                                           {{"objectId", "mine"}},
+                                           {{"guard", ""}}}) {
         EXPECT_NE(ann.Update(kPlayersTable, id, row), "") << row.begin()->first;
     }
 
