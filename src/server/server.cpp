@@ -2,16 +2,17 @@
 
 #include <optional>
 
-#include "server/rooms/rooms_service.h"
 #include "server/backend/backend_service.h"
 #include "server/backend/reset_page.h"
+#include "server/rooms/rooms_service.h"
 #include "server/web/static_files.h"
 
 namespace server {
 namespace {
 
 MailSettings MailSettingsOf(const ServerOptions& options, const std::string& serverUrl) {
-    const std::string site = options.publicUrl.empty() ? "http" + serverUrl.substr(std::size("ws") - 1) : options.publicUrl;
+    const std::string site =
+        options.publicUrl.empty() ? "http" + serverUrl.substr(std::size("ws") - 1) : options.publicUrl;
     return {options.sendmail, protocol::ServiceUrl(site, kResetPagePath) + "?token="};
 }
 
@@ -20,7 +21,8 @@ MailSettings MailSettingsOf(const ServerOptions& options, const std::string& ser
 struct Server::Services {
     Services(const ServerOptions& options, Listener& listener, const std::string& url)
         : rooms({.after = std::bind_front(&Listener::After, &listener)}),
- backend(options.database, MailSettingsOf(options, url), std::bind_front(&Listener::Post, &listener), options.log) {
+          backend(options.database, MailSettingsOf(options, url), std::bind_front(&Listener::Post, &listener),
+                  options.log) {
         listener.Mount(std::string(protocol::rooms::kPath), rooms);
         listener.Mount(protocol::backend::kPath, backend);
         if (!options.webFolder.empty()) files.emplace(options.webFolder);
