@@ -15,6 +15,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/store.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -98,6 +99,7 @@ void Engine::Step(float seconds) {
 
     input().BeginFrame();
     DeliverServiceCallbacks();
+    DispatchUiEvents();
     world.RunStarts();
     world.RunFrame();
     Local<Scheduler>().RunDue();

@@ -31,6 +31,8 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class ButtonKey;
+
     void setHeldBy(int pointer, bool holds);
     float pressDepth() const;
 

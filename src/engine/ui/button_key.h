@@ -20,11 +20,9 @@ protected:
 private:
     bool Works() const;
     void setHolding(bool holding);
-    Pointer pointer() const;
 
     Key key_;
     Handle<Button> button_;
-    bool holding_ = false;
 };
 
 }  // namespace engine

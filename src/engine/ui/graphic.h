@@ -23,6 +23,8 @@ public:
     bool blocksPointer = false;
     MaterialRef material;
 
+    bool stopsPointers() const override { return blocksPointer; }
+
     /// Its shape for a screen with that many pixels to the unit, rebuilt only when something has changed.
     const Quads& quads(float pixelsPerUnit);
     /// Asks for a rebuild, as after a change to a MeshEffect.

@@ -17,6 +17,7 @@ class PointerHandler : public Widget {
 public:
     /// One that is not interactable hears nothing, but still keeps pointers from what lies beneath.
     virtual bool interactable() const { return true; }
+    bool stopsPointers() const override { return true; }
 
     virtual void OnPointerDown(const Pointer&) {}
     /// Follows every OnPointerDown, also when the object is hidden meanwhile.

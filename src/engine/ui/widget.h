@@ -21,6 +21,8 @@ public:
     /// Brings the rectangles that it governs up to date. Called, children first, before anything is drawn or hit.
     virtual void Arrange() {}
     virtual void Adjust(Look& /*look*/) const {}
+    /// Whether a pointer in its rectangle is kept from what lies beneath.
+    virtual bool stopsPointers() const { return false; }
 
 private:
     mutable Handle<UiRect> rect_;
