@@ -29,7 +29,9 @@ void Input::ReleaseAll() {
 
 void Input::setTyping(bool typing) {
     // The key that ends the editing belongs to the field, not to whatever looks at keys later in the frame.
-    if (std::exchange(typing_, typing) != typing) wentDown_.reset();
+    if (std::exchange(typing_, typing) == typing) return;
+    held_.reset();
+    wentDown_.reset();
 }
 
 void Input::BeginFrame() {

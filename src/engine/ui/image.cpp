@@ -73,7 +73,7 @@ void Image::AddSector(Quads& quads, Rect area) const {
     const float end = fillArc_.x + fillArc_.y * fillAmount_;
     for (float from = fillArc_.x; from < end;) {
         const float to = std::min(end, (std::floor(from / 45) + 1) * 45);
-        for (const vec2 point : {unit.centre(), EdgePoint(to), EdgePoint(from), unit.centre()}) add(point);
+        for (const vec2& point : {unit.centre(), EdgePoint(to), EdgePoint(from), unit.centre()}) add(point);
         from = to;
     }
 }

@@ -5,7 +5,7 @@ namespace {
 
 void PutCopiesBehind(std::vector<OverlayVertex>& vertices, Color color, const std::vector<vec2>& offsets) {
     std::vector<OverlayVertex> copies;
-    for (const vec2 offset : offsets) {
+    for (const vec2& offset : offsets) {
         for (const OverlayVertex& vertex : vertices) {
             copies.push_back({vertex.position + offset, vertex.uv, color.WithAlpha(color.a * vertex.color.a)});
         }

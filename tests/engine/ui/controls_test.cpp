@@ -65,11 +65,11 @@ TEST_F(Controls, HidingOrSwitchingOffAHeldButtonReleasesItWithoutAClick) {
 TEST_F(Controls, WhatIsOnTopTakesTheTouch) {
     Button& under = Noted(Put<Button>(), "under");
     Image& sheet = Put<Image>();
-    EXPECT_EQ(HitTest(On(under)), under.object());
+    EXPECT_EQ(HitTest(On(under)).get(), &under.object());
     sheet.blocksPointer = true;
-    EXPECT_EQ(HitTest(On(under)), sheet.object());
+    EXPECT_EQ(HitTest(On(under)).get(), &sheet.object());
     sheet.object().Add<Group>().takesPointers = false;
-    EXPECT_EQ(HitTest(On(under)), under.object());
+    EXPECT_EQ(HitTest(On(under)).get(), &under.object());
 
     Noted(Put<Button>(), "off").setInteractable(false);
     Tap(On(under));

@@ -1,5 +1,7 @@
 #include "engine/ui/text/glyph_atlas.h"
 
+#include <utility>
+
 #include "engine/ui/text/font.h"
 
 namespace engine {
