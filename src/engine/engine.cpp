@@ -112,7 +112,7 @@ void Engine::Step(float seconds) {
 }
 
 void Engine::Draw() {
-    DrawFrame(host().screenSize(), {});
+    DrawFrame(host().screenSize(), BuildOverlay());
 }
 
 void Engine::setPaused(bool paused) {

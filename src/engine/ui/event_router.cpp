@@ -143,7 +143,8 @@ private:
     }
 
     void Move(const InputEvent& event) {
-        if (const auto found = gestures_.find(event.pointer); found != gestures_.end()) found->second.Move(event.position);
+        if (const auto found = gestures_.find(event.pointer); found != gestures_.end())
+            found->second.Move(event.position);
     }
 
     void Lift(int pointer, bool mayClick) {

@@ -70,7 +70,8 @@ void InputField::OnPointerDown(const Pointer& pointer) {
     if (!focused() || !composition_.empty()) return;
     const float x = label->rect().ScreenToLocal(pointer.position).x;
     const auto& letters = label->typeset().letters;
-    caret_ = std::count_if(letters.begin(), letters.end(), [x](auto& each) { return each.pen.x + each.advance / 2 < x; });
+    caret_ =
+        std::count_if(letters.begin(), letters.end(), [x](auto& each) { return each.pen.x + each.advance / 2 < x; });
     Show();
 }
 

@@ -21,7 +21,9 @@ float ScrollView::Along(vec2 localPoint) const {
 
 vec2 ScrollView::Span(Object& part) const {
     const Rect area = UiRect::Of(part).rect();
-    const auto along = [&](vec2 corner) { return Along(rect().ScreenToLocal(part.worldMatrix() * vec4(corner, 0, 1))); };
+    const auto along = [&](vec2 corner) {
+        return Along(rect().ScreenToLocal(part.worldMatrix() * vec4(corner, 0, 1)));
+    };
     return {along({area.min.x, area.max.y}), along({area.max.x, area.min.y})};
 }
 

@@ -70,7 +70,8 @@ void Text::Reflow() {
 
 const Typeset& Text::typeset() {
     const Rect box = rect().rect();
-    if (std::exchange(typesetRect_, box) != box || !typeset_) typeset_ = SetType(ReadLetters(text_, rich_), style_, box);
+    if (std::exchange(typesetRect_, box) != box || !typeset_)
+        typeset_ = SetType(ReadLetters(text_, rich_), style_, box);
     return *typeset_;
 }
 
