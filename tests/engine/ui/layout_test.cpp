@@ -31,7 +31,7 @@ TEST_F(Layouts, ARowClosesUpOverHiddenChildren) {
 }
 
 TEST_F(Layouts, TheOverlayCarriesFillsFadesAndClips) {
-    Clip& window = Put<Clip>({}, {200, 200});
+    Mask& window = Put<Mask>({}, {200, 200});
     window.object().Add<Group>().opacity = 0.5f;
     Image& bar = Put<Image>(window.object(), {}, {400, 40});
     bar.setFill(Image::Fill::Horizontal);
