@@ -6,14 +6,14 @@
 // The colours, type and measures of the whole interface. Lengths are units of the 1920x1080 design.
 namespace content::theme {
 
-inline constexpr engine::Color kInk = engine::Rgb(0x0f1226);   ///< Text and icons on light plates.
-inline constexpr engine::Color kNavy = engine::Rgb(0x131b45);  ///< The deep tone of windows.
-inline constexpr engine::Color kSlate = engine::Rgb(0x4a5fb8);  ///< Buttons that are not the main action.
+inline constexpr engine::Color kInk = engine::Rgb(0x0f1226);     ///< Text and icons on light plates.
+inline constexpr engine::Color kNavy = engine::Rgb(0x131b45);    ///< The deep tone of windows.
+inline constexpr engine::Color kSlate = engine::Rgb(0x4a5fb8);   ///< Buttons that are not the main action.
 inline constexpr engine::Color kAccent = engine::Rgb(0xff7a33);  ///< The main action, titles, what is chosen.
 inline constexpr engine::Color kGold = engine::Rgb(0xffd24a);    ///< Coins and rewards.
 inline constexpr engine::Color kGo = engine::Rgb(0x35c46a);      ///< Videos and being ready.
 inline constexpr engine::Color kDanger = engine::Rgb(0xff5c6c);
-inline constexpr engine::Color kMuted = engine::Rgb(0xa9b6e8);  ///< Text and icons of second rank.
+inline constexpr engine::Color kMuted = engine::Rgb(0xa9b6e8);         ///< Text and icons of second rank.
 inline constexpr engine::Color kShade = engine::Rgb(0x050818, 0.74f);  ///< Over whatever lies behind a window.
 
 struct Type {

@@ -110,7 +110,7 @@ Text& AddLabel(Parent parent, std::string name, const Place& place, const Words&
     label.setColor(type.color);
     label.setText(words.text);
     if (type.raised) object.Add<Shadow>(kBlack.WithAlpha(0.35f), vec2(0, -type.size / 18));
-    if (words.key) Build([&] { object.Add<game::LanguageText>().languageTextEnum = *words.key; });
+    if (words.key) object.Add<game::LanguageText>(*words.key);
     return label;
 }
 
@@ -154,7 +154,8 @@ void PopIn(Parent target) {
 }
 
 Image& AddSpinner(Parent parent, std::string name, const Place& place) {
-    Image& ring = AddPicture(AddBox(parent, std::move(name), place), "Ring", at::Fill(), "plates/spinner", theme::kAccent);
+    Image& ring =
+        AddPicture(AddBox(parent, std::move(name), place), "Ring", at::Fill(), "plates/spinner", theme::kAccent);
     Spin(ring, 1);
     return ring;
 }

@@ -8,12 +8,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
-#include "game/core/language_text.h"
+#include "game/core/language/language_text.h"
 
 // The parts of a screen that are only looked at.
 namespace content {
 
-using TextKey = game::LanguageTextEnum;
+using game::TextKey;
 
 /// What a new widget is put under: an object, or the object of a widget made before.
 struct Parent {
