@@ -31,7 +31,8 @@ public:
     };
 
     static TextureRef FromBitmap(Bitmap bitmap, Options options);
-    /// Like PaintBitmap, but the work is put off until the texture is first drawn.
+    /// These two put the work off until the texture is first drawn.
+    static TextureRef Deferred(ivec2 size, Options options, std::function<Bitmap()> makePixels);
     static TextureRef Painted(ivec2 size, Options options, std::function<Color(vec2 uv)> colorAt);
     /// A render of the Still that `compose` returns when the texture is first drawn.
     static TextureRef Photograph(ivec2 size, std::function<Still()> compose);
@@ -54,8 +55,6 @@ private:
     };
 
     Texture(ivec2 size, Options options);
-    static TextureRef Deferred(ivec2 size, Options options, std::function<Bitmap()> makePixels);
-    friend TextureRef ReadAsset<Texture>(const std::string& path);
 
     ivec2 size_;
     Options options_;

@@ -85,8 +85,8 @@ unsigned FeaturesOf(const Piece& piece, const Atmosphere& atmosphere) {
     unsigned features = 0;
     if (material.GetTexture(Material::kMainTexture)) features |= kTextured;
     if (material.blend() == Blend::Additive) features |= kAdditive;
-    if (material.shader() == "lit" && piece.mesh->glossy()) features |= kGlossy;
-    if (material.shader() == "lit" && atmosphere.headlight != kBlack) features |= kHeadlit;
+    if (piece.mesh->glossy()) features |= kGlossy;
+    if (atmosphere.headlight != kBlack) features |= kHeadlit;
     return features;
 }
 

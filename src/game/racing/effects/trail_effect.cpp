@@ -1,0 +1,30 @@
+#include "game/racing/effects/trail_effect.h"
+
+#include "engine/core/time.h"
+
+namespace game {
+
+using namespace engine;
+
+void TrailEffect::ContinueTrail(const TextureRef& source) {
+    const std::uint64_t frame = Local<Clock>().frame;
+    const bool fits = accumTexture && accumTexture->size() == source->size();
+    if (!fits) accumTexture = Texture::Target(source->size(), false);
+    if (!fits || frame > lastFrameDrawn_ + 1) Blit(source, accumTexture);
+    lastFrameDrawn_ = frame;
+}
+
+void TrailEffect::Accumulate(const TextureRef& source, const TextureRef& destination, float newShare) {
+    material().SetTexture("_BlendTex", blendTexture);
+    material().SetFloat("_AccumOrig", newShare);
+    material().SetFloat("_Seconds", static_cast<float>(std::fmod(gameTime(), 60)));
+    RenderThroughMaterial(source, accumTexture);
+    Blit(accumTexture, destination);
+}
+
+void TrailEffect::OnDisable() {
+    ScreenEffect::OnDisable();
+    accumTexture.reset();
+}
+
+}  // namespace game
