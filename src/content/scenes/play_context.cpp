@@ -1,5 +1,7 @@
 #include "content/scenes/play_context.h"
 
+#include "content/ads/adverts.h"
+#include "content/sound/sounds.h"
 #include "content/ui/ui_root.h"
 #include "engine/core/assets.h"
 #include "engine/ui/canvas.h"
@@ -17,6 +19,7 @@ using namespace game;
 constexpr const char* kTemplate = "PlayContext";
 
 void AddSound(Object& root) {
+    WarmEffects();
     root.Add<AudioSource>();
     SoundManager& sound = root.Add<SoundManager>();
     sound.daojishi = Load<Clip>("Sound/daojishi");
@@ -43,6 +46,7 @@ void DefinePlayContext() {
         root.Add<DontDestroyOnLoad>();
         LoadingManager& context = root.Add<LoadingManager>();
         root.Add<UserConfig>(settings());
+        AddAdverts(root);
         AddSound(root);
         AddOverlay(root, context);
     });

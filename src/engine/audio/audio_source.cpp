@@ -3,7 +3,7 @@
 #include <glm/ext/quaternion_common.hpp>
 
 #include "engine/core/local.h"
-#include "engine/core/scene.h"
+#include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/host/host.h"
 #include "engine/render/camera.h"
@@ -75,7 +75,7 @@ void AudioSource::FollowCamera(float seconds) {
     const std::optional<vec3> before = fromCamera_;
     fromCamera_.reset();
     dopplerPitch_ = 1;
-    const Handle<Camera> camera = positional ? FindComponent<Camera>() : nullptr;
+    const Handle<Camera> camera = positional ? Camera::Main() : nullptr;
     if (!camera) return;
 
     const Object& ears = camera->object();

@@ -5,14 +5,38 @@
 #include "engine/core/log.h"
 #include "engine/host/host.h"
 #include "game/core/config/get_config.h"
+#include "game/core/settings.h"
 #include "game/core/user_config.h"
 #include "game/core/user_info.h"
+#include "services/anti_addiction.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kDateOfExitKey = "DateOfExit";
 constexpr int kFirstCar = 0;  // Both its ID and its place in the garage.
+
+using services::AntiAddiction;
+
+/// One store requires the minor-protection service.
+bool NeedsAntiAddiction() {
+    return UserConfig::Inst()->curQudao() == QUDAO::TapTap;
+}
+
+void onAntiAddictionHandler(int resultCode, const std::string& /*message*/) {
+    Log("onAntiAddictionHandler{}", resultCode);
+}
+
+void StartAntiAddiction() {
+    constexpr int kUserType = 0;
+    Log("IsAntiAddiction====={}", NeedsAntiAddiction() ? "True" : "False");
+    if (!NeedsAntiAddiction()) return;
+    Log("IsAntiAddictionokokok");
+    AntiAddiction::Configure(
+        {.realName = true, .paymentLimit = true, .playTimeLimit = true, .switchAccountButton = false});
+    AntiAddiction::Init(onAntiAddictionHandler);
+    AntiAddiction::Login(settings().Text("keys.antiAddictionUser"), kUserType);
+}
 
 }  // namespace
 
@@ -55,6 +79,7 @@ void LoadingManager::OnStart() {
         WriteFirstRunDefaults();
     }
     host().KeepScreenAwake();
+    StartAntiAddiction();
 }
 
 void LoadingManager::WriteFirstRunDefaults() {
@@ -73,13 +98,16 @@ void LoadingManager::OnApplicationPause(bool paused) {
     Log("ApplicationPause{}", paused ? "True" : "False");
     if (paused) {
         SaveDate();
+        if (NeedsAntiAddiction()) AntiAddiction::Stop();
     } else {
         GetOffline();
+        if (NeedsAntiAddiction()) AntiAddiction::Resume();
     }
 }
 
 void LoadingManager::OnApplicationQuit() {
     Log("ApplicationPause+++++Quit");
+    if (NeedsAntiAddiction()) AntiAddiction::Stop();
     SaveDate();
 }
 

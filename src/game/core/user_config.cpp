@@ -1,5 +1,7 @@
 #include "game/core/user_config.h"
 
+#include "game/ads/analytics.h"
+#include "game/ads/app_logger.h"
 #include "game/core/settings.h"
 
 namespace game {
@@ -15,6 +17,10 @@ void UserConfig::setCurQudao(QUDAO channel) {
     curADType = channel == QUDAO::_Vorn ? ADTYPE::_Vorn : ADTYPE::CHUANSHANJIA;
 }
 
-void UserConfig::OnStart() {}
+void UserConfig::OnStart() {
+    const std::string channel(NameOf(m_curQudao));
+    AppLogger::init(settings().Text("keys.logging"), channel);
+    Analytics::Start(settings().Text("keys.analytics"), channel);
+}
 
 }  // namespace game

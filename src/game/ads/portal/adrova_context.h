@@ -2,23 +2,12 @@
 
 #include <string>
 
+#include "game/ads/portal/adrova_client.h"
 #include "services/ads/portal_views.h"
 
 /// The bridge to the game portal's ad network. The network calls its listeners on another thread, and each hands its
 /// work to the UI thread, which is the main thread. So the bridge's state is never shared and needs no lock.
 namespace game::Adrova {
-
-/// What the bridge asks of the ad manager, always on the main thread.
-class AdrovaClient {
-public:
-    virtual bool isOpenBanner() const = 0;
-    virtual void RequestBanner() = 0;
-    virtual void RequestInterstitial() = 0;
-    virtual void DelayWatchADSuccess() = 0;
-
-protected:
-    ~AdrovaClient() = default;
-};
 
 /// The bridge's surroundings. One exists while the portal's network is in use, and everything else in the bridge
 /// needs it. The client and the platform must outlive it.
