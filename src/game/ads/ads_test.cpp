@@ -36,12 +36,12 @@ ADTYPE adType() {
     return UserConfig::Inst()->curADType;
 }
 
-const std::string& Id(const std::string& name) {
+const std::string& AdSetting(const std::string& name) {
     return settings().Text("ads." + name);
 }
 
 const std::string& SceneOf(ADS ads) {
-    return Id("mediation." + NameOf(ads));
+    return AdSetting("mediation." + NameOf(ads));
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ struct AdsTest::Networks {
     explicit Networks(AdsTest& owner)
         : mediation(owner.platform(), SceneOf(ADS::INTERSTITIAL)),
           placements(owner.platform()),
-          portal(owner.platform(), owner, Id("portal.video")) {}
+          portal(owner.platform(), owner, AdSetting("portal.video")) {}
 
     MediationNetwork mediation;
     services::PlacementNetwork placements;
@@ -74,9 +74,9 @@ void AdsTest::OnStart() {
         case ADTYPE::CHUANSHANJIA:
             for (ADS ads : kVideoSlots) ChuanShanjiaData::LoadNextVideo(GetADID(ads).holder);
             break;
-        case ADTYPE::PLEXA: networks_->placements.Initialize(Id("placement.gameId"), false); break;
+        case ADTYPE::PLEXA: networks_->placements.Initialize(AdSetting("placement.gameId"), false); break;
         case ADTYPE::_Vorn:
-            services::portal::init(AdrovaContext::GetActivity(), Id("portal.appId"),
+            services::portal::init(AdrovaContext::GetActivity(), AdSetting("portal.appId"),
                                    std::make_shared<OnArInitListenerProxy_Vorn>());
             AdrovaBanner::gravity = AdrovaBanner::GRAVITY_TOP_CENTER;
             break;
@@ -99,7 +99,7 @@ void AdsTest::setIsOpenBanner(bool isOpen) {
 
 AdsTest::AdIds AdsTest::GetADID(ADS ads) {
     const auto ids = [](csj::ChuanshajiaClass& holder, SuccessHandler onSuccess) {
-        return AdIds{SceneOf(holder.ads), holder, Id("placement." + NameOf(holder.ads)), onSuccess};
+        return AdIds{SceneOf(holder.ads), holder, AdSetting("placement." + NameOf(holder.ads)), onSuccess};
     };
     ChuanShanjiaData& data = ChuanShanjiaData::Inst();
     switch (ads) {
@@ -202,7 +202,7 @@ void AdsTest::StartMediation() {
         });
         Preload();
     };
-    mediation.Initialize(Id("mediation.appId"));
+    mediation.Initialize(AdSetting("mediation.appId"));
     mediation.onShowSuccess = [this](const std::string& scene, const std::string&) { OnAdShowSuccess(scene); };
 }
 
@@ -224,7 +224,7 @@ void AdsTest::HandleShowResult(ShowResult result) {
         case ShowResult::Finished: std::invoke(action, this); break;
         case ShowResult::Skipped: Log("The ad was skipped before reaching the end."); break;
         case ShowResult::Failed:
-            networks_->placements.Initialize(Id("placement.gameId"), true);
+            networks_->placements.Initialize(AdSetting("placement.gameId"), true);
             LogError("The ad failed to be shown.");
             break;
     }
@@ -234,12 +234,12 @@ void AdsTest::RequestBanner() {
     Log("creating the portal's banner");
     if (networks_->banner) return networks_->banner->listener->LoadBanner();
     AdrovaContext::RunOnUIThread([this] {
-        if (!networks_->banner) networks_->banner.emplace(Id("portal.banner")).loadBanner();
+        if (!networks_->banner) networks_->banner.emplace(AdSetting("portal.banner")).loadBanner();
     });
 }
 
 void AdsTest::RequestInterstitial() {
-    if (!networks_->interstitial) networks_->interstitial.emplace(Id("portal.interstitial"));
+    if (!networks_->interstitial) networks_->interstitial.emplace(AdSetting("portal.interstitial"));
 }
 
 void AdsTest::DelayWatchADSuccess() {
