@@ -1,0 +1,75 @@
+#include "game/cloud/leaderboard/w_ranking.h"
+
+#include "game/core/user_info.h"
+
+namespace game::inline Kelpra::inline Example {
+namespace {
+
+constexpr float kUnchosenAlpha = 0.2f;
+
+}  // namespace
+
+void W_Ranking::InitUI() {
+    settings.push_back({rankingButton, {RankingScroll->object(), Board::kScore, worldRanking}});
+    settings.push_back({onlineButton, {onlineScroll->object(), Board::kOnline, onlineRanking}});
+    settings.push_back({speedButton, {speedScroll->object(), Board::kSpeed, speedRanking}});
+    for (const auto& tab : settings) OnClick(tab.first, [this, button = tab.first] { SetSettingButton(button); });
+}
+
+void W_Ranking::OnShow() {
+    GamePanel::OnShow();
+    SetSettingButton(rankingButton);
+}
+
+void W_Ranking::SetSettingButton(Handle<Button> button) {
+    for (auto& [tabButton, tab] : settings) {
+        const bool chosen = tabButton == button;
+        tab.window->setShown(chosen);
+        Color color = tabButton->image()->color();
+        color.a = chosen ? 1 : kUnchosenAlpha;
+        tabButton->image()->setColor(color);
+        if (!chosen) continue;
+
+        if (tab.list().childCount() == 0 && !tab.loading) Load(tab);
+        WaitingText->setShown(tab.loading);
+        FillFooter(tab);
+    }
+}
+
+void W_Ranking::Load(SettingInfo& tab) {
+    Log("Loading the leaderboard by {}", tab.findName());
+    tab.loading = true;
+    tab.board.Find(WhileAlive([this, &tab](const Answer<std::vector<GameScore>>& answer) {
+        if (QueryFailed(answer.error)) return GiveUp();
+        Log("The leaderboard by {} has {} rows", tab.findName(), answer.value.size());
+        tab.loading = false;
+        FillList(tab, answer.value);
+        if (tab.window->shown()) WaitingText->setShown(false);
+    }));
+}
+
+void W_Ranking::FillList(SettingInfo& tab, const std::vector<GameScore>& rows) {
+    const Board& board = tab.board;
+    int place = 0;
+    for (const GameScore& row : rows) {
+        if (!(row.*board.value)) continue;
+        const std::optional<float> seconds = GameScore::SecondsOf(row.*board.time);
+        AddScoreItem(tab.list(), {++place, row, std::to_string(*(row.*board.value)), row.*board.car,
+                                  seconds ? UserInfo::SecondToDate(*seconds, false) : Board::kNoValue});
+        if (row.objectId == UserInfo::objectID()) tab.ranking = place;
+    }
+}
+
+void W_Ranking::FillFooter(const SettingInfo& tab) {
+    RankingText->setText(tab.ranking == 0 ? Board::kNoValue : std::to_string(tab.ranking));
+    Name->setPlainText(UserInfo::Inst().userName());
+    Score->setText(std::to_string(store().GetInt(tab.board.valueKey)));
+    ShowCar(*UseCarImage, store().GetInt(tab.board.carKey));
+    useTime->setText(UserInfo::SecondToDate(static_cast<float>(store().GetInt(tab.board.timeKey)), false));
+}
+
+void W_Ranking::GiveUp() {
+    CloseSelf();
+}
+
+}  // namespace game::inline Kelpra::inline Example
