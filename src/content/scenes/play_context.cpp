@@ -5,6 +5,7 @@
 #include "content/ui/ui_root.h"
 #include "engine/core/assets.h"
 #include "engine/ui/canvas.h"
+#include "game/cloud/backend.h"
 #include "game/core/dont_destroy_on_load.h"
 #include "game/core/loading_manager.h"
 #include "game/core/settings.h"
@@ -47,6 +48,7 @@ void DefinePlayContext() {
         LoadingManager& context = root.Add<LoadingManager>();
         root.Add<UserConfig>(settings());
         AddAdverts(root);
+        root.Add<Backend>();
         AddSound(root);
         AddOverlay(root, context);
     });

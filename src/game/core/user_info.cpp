@@ -4,8 +4,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/pool.h"
+#include "game/cloud/backend.h"
 #include "game/core/config/get_config.h"
 #include "game/core/language/language_text.h"
+#include "game/core/loading_manager.h"
 #include "game/core/panels/kui_manager.h"
 
 namespace game {
@@ -168,6 +170,10 @@ Handle<Pool> UserInfo::AISpawnPool() {
     static Handle<Pool> pool;
     if (!pool) pool = Pool::Find("AICars");
     return pool;
+}
+
+Handle<Backend> UserInfo::bmobPlexa() {
+    return LoadingManager::Inst()->object().Get<Backend>();
 }
 
 Handle<Object> UserInfo::Find(Object& child, std::string_view name) {

@@ -18,6 +18,7 @@ class Pool;
 
 namespace game {
 
+class Backend;
 class LanguageText;
 struct LevelConfig;
 
@@ -118,6 +119,8 @@ public:
     static SpriteRef GetFunctionSprite(const std::string& spriteName);
     static SpriteRef GetSceneSprite(const std::string& spriteName);
     static Handle<Pool> AISpawnPool();
+    /// The backend client on the play context.
+    static Handle<Backend> bmobPlexa();
     /// The direct child of that name, or else the first one found deeper down.
     static Handle<Object> Find(Object& child, std::string_view name);
     /// The first visible object of that name, starting with `parentGO` itself.

@@ -12,12 +12,19 @@ enum ItemChild { kPlace, kName, kValue, kCar, kTime, kTier };
 
 }  // namespace
 
-const Board Board::kScore{"score", &GameScore::score, &GameScore::useCar, &GameScore::useTime,
-                          UserInfo::BESTSCORE, UserInfo::USECAR, UserInfo::USETIME};
-const Board Board::kOnline{"onlineScore", &GameScore::onlineScore, &GameScore::onlineUseCar, &GameScore::onlineUseTime,
-                           UserInfo::ONLINESCORE, UserInfo::ONLINEUSECAR, UserInfo::ONLINEUSETIME};
-const Board Board::kSpeed{"speedScore", &GameScore::speedScore, &GameScore::speedUseCar, &GameScore::speedUseTime,
-                          UserInfo::BESTSPEEDSCORE, UserInfo::BESTSPEEDUSECAR, UserInfo::BESTSPEEDUSETIME};
+const Board Board::kScore{
+    "score",          &GameScore::score, &GameScore::useCar, &GameScore::useTime, UserInfo::BESTSCORE,
+    UserInfo::USECAR, UserInfo::USETIME};
+const Board Board::kOnline{
+    "onlineScore",         &GameScore::onlineScore, &GameScore::onlineUseCar, &GameScore::onlineUseTime,
+    UserInfo::ONLINESCORE, UserInfo::ONLINEUSECAR,  UserInfo::ONLINEUSETIME};
+const Board Board::kSpeed{"speedScore",
+                          &GameScore::speedScore,
+                          &GameScore::speedUseCar,
+                          &GameScore::speedUseTime,
+                          UserInfo::BESTSPEEDSCORE,
+                          UserInfo::BESTSPEEDUSECAR,
+                          UserInfo::BESTSPEEDUSETIME};
 
 void Board::Find(services::OnAnswer<std::vector<GameScore>> done) const {
     UserInfo::bmobPlexa()->Find<GameScore>(GameScore::TABLENAME, {.descendingBy = column, .limit = kRows},

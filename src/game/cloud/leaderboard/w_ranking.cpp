@@ -1,6 +1,8 @@
 #include "game/cloud/leaderboard/w_ranking.h"
 
+#include "game/core/panels/ui_mgr.h"
 #include "game/core/user_info.h"
+#include "game/ui/frame/w_down_ui.h"
 
 namespace game::inline Kelpra::inline Example {
 namespace {
@@ -69,6 +71,9 @@ void W_Ranking::FillFooter(const SettingInfo& tab) {
 }
 
 void W_Ranking::GiveUp() {
+    // The tab bar ignores a tap on the tab that it takes to be open.
+    const auto bar = UIMgr::GetPanel<W_DownUI>();
+    if (bar && bar->lastButton == bar->ScoreButton) bar->lastButton = nullptr;
     CloseSelf();
 }
 

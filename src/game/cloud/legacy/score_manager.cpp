@@ -83,13 +83,13 @@ void ScoreManager::LoadFooter(RankingType type) {
     footer->setShown(!rowId.empty());
     if (rowId.empty()) return;
     UserInfo::bmobPlexa()->Get<GameScore>(GameScore::TABLENAME, rowId, WhileAlive([this, type](const auto& answer) {
-        if (QueryFailed(answer.error)) return;
-        const GameScore& row = answer.value;
-        ownName->setPlainText(row.playerName.value_or(""));
-        ownValue->setText(ValueText(type, row));
-        ShowCar(*ownCar, row.*BoardOf(type).car);
-        ownTime->setText(TimeText(type, row));
-    }));
+                                              if (QueryFailed(answer.error)) return;
+                                              const GameScore& row = answer.value;
+                                              ownName->setPlainText(row.playerName.value_or(""));
+                                              ownValue->setText(ValueText(type, row));
+                                              ShowCar(*ownCar, row.*BoardOf(type).car);
+                                              ownTime->setText(TimeText(type, row));
+                                          }));
 }
 
 }  // namespace game

@@ -1,8 +1,13 @@
 #include "game/ui/first_start/w_language_init.h"
 
+#include "engine/ui/canvas.h"
+#include "game/core/config/get_config.h"
+#include "game/core/language/language_text.h"
 #include "game/core/loading_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/racing/flow/match_ui_manger.h"
 #include "game/ui/first_start/w_set_name.h"
+#include "game/ui/frame/main_ui_manager.h"
 
 namespace game::inline Kelpra::inline Example {
 
@@ -21,7 +26,13 @@ void W_LanguageInit::Choose(const char* language, UserInfo::ServerEnum region) {
 void W_LanguageInit::SetLanguage() {
     store().SetInt(LoadingManager::kFirstRunDoneKey, 1);
     SoundManager::Click();
-    //REFRESH
+    GetConfig::Inst().GetLanguages();
+    if (const auto race = MatchUIManger::Inst()) {
+        LanguageText::RefreshBelow(race->object(), Reach::Visible);
+    } else if (MainUIManager::inst) {
+        LanguageText::RefreshBelow(MainUIManager::inst->object(), Reach::Visible);
+    }
+    LanguageText::RefreshBelow(KUIManager::Instance().mCanvas->object(), Reach::Visible);
     CloseSelf();
     UIMgr::OpenPanel<W_SetName>(UILevel::AlwayTop);
 }

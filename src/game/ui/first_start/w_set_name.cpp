@@ -7,6 +7,8 @@
 #include "game/core/user_info.h"
 #include "game/ui/first_start/w_privacy.h"
 #include "game/ui/first_start/word_list.h"
+#include "game/ui/frame/main_ui_manager.h"
+#include "game/ui/frame/w_top_ui.h"
 
 namespace game::inline Kelpra::inline Example {
 namespace {
@@ -14,7 +16,7 @@ namespace {
 using Written = Answer<services::TableRow>;
 
 void RefreshTopBar() {
-    //TOPBAR
+    if (MainUIManager::inst) MainUIManager::inst->SetTopUI();
 }
 
 void CreateRow(GameScore record) {
@@ -63,7 +65,8 @@ void W_SetName::SetName(const std::string& str) {
     const auto onAnswer = [this, str](const Answer<std::vector<GameScore>>& answer) {
         QueryFailed(answer.error) ? Reject(TextKey::failedName) : Judge(str, answer.value);
     };
-    UserInfo::bmobPlexa()->Find<GameScore>(GameScore::TABLENAME, {.where = {{"playername", str}}}, WhileAlive(onAnswer));
+    UserInfo::bmobPlexa()->Find<GameScore>(GameScore::TABLENAME, {.where = {{"playername", str}}},
+                                           WhileAlive(onAnswer));
 }
 
 void W_SetName::Judge(const std::string& name, const std::vector<GameScore>& namesakes) {
@@ -102,7 +105,7 @@ void W_SetName::Save() {
 
     nameTipText->setShown(false);
     UserInfo::Inst().setUserName(lastName);
-    //TOPNAME
+    if (const auto topBar = UIMgr::GetPanel<W_TopUI>()) topBar->Name->setPlainText(lastName);
     CloseSelf();
 }
 
