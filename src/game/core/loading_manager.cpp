@@ -8,6 +8,7 @@
 #include "game/core/settings.h"
 #include "game/core/user_config.h"
 #include "game/core/user_info.h"
+#include "game/racing/flow/match_ui_manger.h"
 #include "services/anti_addiction.h"
 
 namespace game {
@@ -120,6 +121,7 @@ void LoadingManager::SaveDate() {
 }
 
 void LoadingManager::GetOffline() {
+    if (MatchUIManger::Inst()) return;
     const DateTime dateOfNow = host().calendarTime();
     dateOfExit = ParseDate(store().GetText(kDateOfExitKey));
     if (!dateOfExit || dateOfNow <= *dateOfExit || isFirstRun()) return;

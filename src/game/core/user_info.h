@@ -119,6 +119,8 @@ public:
     static SpriteRef GetFunctionSprite(const std::string& spriteName);
     static SpriteRef GetSceneSprite(const std::string& spriteName);
     static Handle<Pool> AISpawnPool();
+    /// The camera of the race's view in use. Only while a race is loaded.
+    static Handle<Camera> GetCamera();
     /// The backend client on the play context.
     static Handle<Backend> bmobPlexa();
     /// The direct child of that name, or else the first one found deeper down.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Questions about the race that the play context describes.
 namespace game {
 
@@ -7,6 +9,8 @@ struct CarConfig;
 struct LevelConfig;
 
 const CarConfig& RaceCar();
+/// The template of that car as it is seen from outside.
+std::string ExteriorTemplate();
 /// Only in a career level.
 const LevelConfig& RaceLevel();
 
@@ -19,9 +23,11 @@ bool IsOnlineMatch();
 bool IsOnlineRaceToFinish();
 /// An online match for points against the clock.
 bool IsOnlineOvertakeMatch();
+/// A career level or an online overtake match, where overtakes add time.
+bool ClockCountsDown();
+bool IsSpeedRun();
 /// A speed run or an online speed match: the car drives itself, faster with every overtake.
 bool IsSpeedMatch();
 bool IsTwoWayRoad();
-bool MirrorsOn();
 
 }  // namespace game

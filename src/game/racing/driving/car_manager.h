@@ -23,6 +23,7 @@ public:
     static constexpr float kLowestSpeed = 30;
     static constexpr int kTiltMode = 0;
     static constexpr int kButtonsMode = 1;
+    static constexpr int kWheelMode = 2;
     /// A harder tilt than this, in g, keeps the last reading.
     static constexpr float kTiltRange = 0.2f;
 
@@ -49,7 +50,6 @@ public:
 
     /// Throttle, brake, left and right are held.
     bool isYoumen = false, isShache = false, isZuo = false, isYou = false;
-    /// Any mode but tilt and buttons is the wheel.
     int caozuoMode = kTiltMode;
     /// The control mode's stored sensitivity plus 0.5.
     float sensitivyty = 1;
@@ -88,7 +88,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override { SetController(); }
-    void OnLateFrame() override { KeepOnRoad(); }
+    void OnLateFrame() override;
 
     void CreateFangxiangpan();
     void SetController();

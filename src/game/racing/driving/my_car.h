@@ -49,7 +49,6 @@ private:
 
     void GameOver();
     engine::Routine brokeCar();
-    void ReleaseControls();
     void Freeze();
     void Smash();
     void OpenOnlineResults();

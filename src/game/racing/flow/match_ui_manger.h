@@ -81,6 +81,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
     void BeginCountdown();
     engine::Routine YieldGameModeTip();

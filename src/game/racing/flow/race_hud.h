@@ -18,6 +18,11 @@ struct RaceHud {
     using Label = engine::Handle<engine::Text>;
     using Picture = engine::Handle<engine::Image>;
 
+    /// The anchored heights at which the mission tip and the goal panel wait out of sight, and to which they slide.
+    static constexpr float kWaitingY = 188;
+    static constexpr float kMissionTipY = -60;
+    static constexpr float kGoalPanelY = -110;
+
     /// The root, hidden while the race is paused or over.
     Piece UI;
     /// The first countdown, outside the root. It is hidden until the race may start.

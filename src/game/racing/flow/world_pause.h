@@ -8,13 +8,14 @@ namespace game {
 class WorldPause : public engine::Component {
 public:
     static constexpr const char* kTemplate = "UI/WorldPause";
+    static constexpr const char* kResultsTemplate = "UI/WorldJiesuan";
 
     void ClickContinue();
     /// Leaves the race for the world results.
     void ClickHome();
 
 private:
-    void OnFrame() override;
+    void OnLateFrame() override;
 };
 
 }  // namespace game

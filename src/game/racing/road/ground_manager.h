@@ -46,7 +46,7 @@ private:
     void OnFrame() override;
 
     void KeepUpWith(float progress);
-    void PlaceGateIfDue(engine::Object& section);
+    void PlaceGateIfDue(engine::Object& section, int number);
     void PlaceGate(engine::Object& section, float offset, bool isFinish);
     void ChooseNextSection();
 
@@ -55,6 +55,8 @@ private:
     /// The live sections, rearmost first, and how many there are.
     std::deque<engine::Handle<engine::Object>> curActiveQuyu;
     int groundsTransCounts = kLiveSections;
+    /// How far behind the car the first section stood at the start.
+    int setBack_ = 0;
     /// Sections placed since the start.
     int groundAllCount = 0;
     /// The next section: its group, and its index there.

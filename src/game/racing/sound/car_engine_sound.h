@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 
@@ -49,7 +49,10 @@ private:
     void OnFrame() override;
 
     Source SetUpEngineAudioSource(engine::ClipRef clip);
-    std::array<Source, 7> sources() const;
+    /// The loops that exist.
+    std::vector<Source> sources() const;
+    /// The speed as a share of the top speed.
+    float revs() const { return engineSpeed / maxSpeed; }
     void FollowSpeed();
     void Jiasu();
     void Huandang();

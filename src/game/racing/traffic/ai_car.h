@@ -29,6 +29,7 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     engine::Handle<CarManager> carManager;
     engine::Handle<MatchUIManger> matchUI;
