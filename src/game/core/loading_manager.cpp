@@ -8,7 +8,6 @@
 #include "game/core/settings.h"
 #include "game/core/user_config.h"
 #include "game/core/user_info.h"
-#include "game/racing/flow/match_ui_manger.h"
 #include "services/anti_addiction.h"
 
 namespace game {
@@ -121,7 +120,6 @@ void LoadingManager::SaveDate() {
 }
 
 void LoadingManager::GetOffline() {
-    if (MatchUIManger::Inst()) return;
     const DateTime dateOfNow = host().calendarTime();
     dateOfExit = ParseDate(store().GetText(kDateOfExitKey));
     if (!dateOfExit || dateOfNow <= *dateOfExit || isFirstRun()) return;

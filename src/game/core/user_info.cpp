@@ -1,5 +1,3 @@
-#include "engine/render/camera.h"
-#include "game/racing/flow/match_ui_manger.h"
 #include "game/core/user_info.h"
 
 #include <climits>
@@ -98,7 +96,6 @@ int UserInfo::caozuoMode() const {
 
 void UserInfo::setCaozuoMode(int mode) {
     store().SetInt(CAOZUO, mode);
-    if (const auto race = MatchUIManger::Inst()) race->SetCaozuoMode();
 }
 
 const char* UserInfo::SensitivityKey() const {
@@ -177,11 +174,6 @@ Handle<Pool> UserInfo::AISpawnPool() {
 
 Handle<Backend> UserInfo::bmobPlexa() {
     return LoadingManager::Inst()->object().Get<Backend>();
-}
-
-Handle<Camera> UserInfo::GetCamera() {
-    MatchUIManger& race = *MatchUIManger::Inst();
-    return race.cameras().at(race.cameraType())->child(0).Get<Camera>();
 }
 
 Handle<Object> UserInfo::Find(Object& child, std::string_view name) {

@@ -21,7 +21,6 @@ namespace game {
 
 using EngineState = CarEngineSound::EngineState;
 
-
 namespace {
 
 // Accelerations in km/h per second.

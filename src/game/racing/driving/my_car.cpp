@@ -8,8 +8,8 @@
 #include "engine/render/camera.h"
 #include "game/ads/ads_test.h"
 #include "game/core/loading_manager.h"
-#include "game/core/sound_manager.h"
 #include "game/core/panels/ui_mgr.h"
+#include "game/core/sound_manager.h"
 #include "game/core/user_info.h"
 #include "game/online/multiplayer.h"
 #include "game/online/race/pun_match_manager.h"
@@ -25,8 +25,8 @@
 #include "game/racing/traffic/ai_car.h"
 #include "game/racing/traffic/ai_car_body_collider.h"
 #include "game/racing/units.h"
-#include "game/ui/results/w_completed.h"
 #include "game/ui/pause/w_over.h"
+#include "game/ui/results/w_completed.h"
 
 namespace game {
 

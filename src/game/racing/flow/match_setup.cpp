@@ -21,7 +21,6 @@ namespace game {
 
 using MatchType = MatchUIManger::MatchType;
 
-
 namespace {
 
 /// A race scene that was started directly, without the menus, is an endless run.

@@ -18,7 +18,6 @@ namespace game {
 
 using MatchType = MatchUIManger::MatchType;
 
-
 namespace {
 
 constexpr float kOvertakeMatchSeconds = 100;
