@@ -62,21 +62,23 @@ const Settings::Entry& Settings::Find(const std::string& field) const {
 }
 
 const std::string& Settings::Text(const std::string& field) const {
-    const Entry& entry = Find(field);
-    if (const auto* text = std::get_if<std::string>(&entry.value)) return *text;
-    throw FieldError(entry.source, field, "must be a text");
+    if (const auto* text = std::get_if<std::string>(&Find(field).value)) return *text;
+    Reject(field, "must be a text");
 }
 
 bool Settings::Flag(const std::string& field) const {
-    const Entry& entry = Find(field);
-    if (const auto* flag = std::get_if<bool>(&entry.value)) return *flag;
-    throw FieldError(entry.source, field, "must be true or false");
+    if (const auto* flag = std::get_if<bool>(&Find(field).value)) return *flag;
+    Reject(field, "must be true or false");
 }
 
 int Settings::Choice(const std::string& field, std::span<const std::string_view> names) const {
     const auto chosen = std::find(names.begin(), names.end(), Text(field));
     if (chosen != names.end()) return static_cast<int>(chosen - names.begin());
-    throw FieldError(Find(field).source, field, fmt::format("must be one of {}", fmt::join(names, ", ")));
+    Reject(field, fmt::format("must be one of {}", fmt::join(names, ", ")));
+}
+
+void Settings::Reject(const std::string& field, const std::string& problem) const {
+    throw FieldError(Find(field).source, field, problem);
 }
 
 Settings& settings() {

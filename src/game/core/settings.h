@@ -23,6 +23,8 @@ public:
     bool Flag(const std::string& field) const;
     /// Which of `names` the field holds.
     int Choice(const std::string& field, std::span<const std::string_view> names) const;
+    /// Throws the error for a field whose value cannot be used.
+    [[noreturn]] void Reject(const std::string& field, const std::string& problem) const;
 
 private:
     struct Entry {
