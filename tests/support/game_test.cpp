@@ -28,7 +28,9 @@ void GameTest::LaunchToMenu(const json& store, const json& settings) {
     Wait(kTransitionSeconds);
 }
 
-std::string GameTest::Try(const std::string& command) { return commands_.value().Answer(command); }
+std::string GameTest::Try(const std::string& command) {
+    return commands_.value().Answer(command);
+}
 
 bool GameTest::Logged(std::string_view piece) const {
     return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.find(piece) != line.npos; });

@@ -13,13 +13,15 @@ json ReturningPlayer(const json& changes) {
 
 std::string Hands::Do(const std::string& command) {
     const std::string answer = Try(command);
-    if (!answer.starts_with("ok")) throw std::runtime_error("'" + command + "' gave '" + answer + "' in " + Try("state"));
+    if (!answer.starts_with("ok"))
+        throw std::runtime_error("'" + command + "' gave '" + answer + "' in " + Try("state"));
     return answer.substr(std::min<std::size_t>(answer.size(), 3));
 }
 
 void Hands::Tap(const std::string& path, double patienceSeconds) {
     try {
-        Await(path, [&] { return Try("tap " + path) == "ok"; }, patienceSeconds);
+        Await(
+            path, [&] { return Try("tap " + path) == "ok"; }, patienceSeconds);
     } catch (const std::runtime_error&) {
         Do("tap " + path);  // For its account of what is in the way.
     }
@@ -33,14 +35,18 @@ void Hands::Await(const std::string& what, const std::function<bool()>& conditio
     }
 }
 
-Player::Player(const json& store, std::vector<std::string> options, const json& settings) : options_(std::move(options)) {
+Player::Player(const json& store, std::vector<std::string> options, const json& settings)
+    : options_(std::move(options)) {
     options_.insert(options_.end(), {"--data-dir", dataDir_.path()});
     if (!store.is_null()) dataDir_.Put("store.json", store.dump());
-    if (!settings.is_null()) options_.insert(options_.end(), {"--settings", dataDir_.Put("settings.json", settings.dump())});
+    if (!settings.is_null())
+        options_.insert(options_.end(), {"--settings", dataDir_.Put("settings.json", settings.dump())});
     Restart();
 }
 
-Player::~Player() { Quit(); }
+Player::~Player() {
+    Quit();
+}
 
 std::string Player::Try(const std::string& command) {
     process_.value().WriteLine(command);

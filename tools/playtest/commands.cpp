@@ -108,11 +108,15 @@ const std::vector<Commands::Command>& Commands::All() {
         {"key NAME [down|up]", "Up Down Left Right Space Escape Return Tab Backspace Delete Home End C S",
          [](C c, A a) { c.UseKey(a); }},
         {"tilt X", "set the accelerometer; positive steers right",
-         [](C, A a) { input().setAcceleration({a.Number(), 0, 0}); }},
+         [](C, A a) {
+             input().setAcceleration({a.Number(), 0, 0});
+         }},
         {"pause", "pause the application", [](C c, A) { c.run_.engine().setPaused(true); }},
         {"resume", "resume it", [](C c, A) { c.run_.engine().setPaused(false); }},
         {"network on|off", "make the network reachable, or break it",
-         [](C c, A a) { c.run_.network().setReachable(a.Choice({"off", "on"}) == 1); }},
+         [](C c, A a) {
+             c.run_.network().setReachable(a.Choice({"off", "on"}) == 1);
+         }},
         {"quit", "quit the game", [](C c, A) { c.run_.Quit(); }},
         {"text PATH", "a widget's text", [](C, A a) { return TextOf(VisibleObject(a.LastWord())); }},
         {"tree [PATH]", "the visible objects and their texts, as JSON",

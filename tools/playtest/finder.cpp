@@ -35,14 +35,17 @@ std::vector<vec2> PointsToTry(const Rect& area) {
     if (onScreen.size().x <= 0 || onScreen.size().y <= 0) return {};
     std::vector<vec2> points;
     for (const float y : {0.5f, 0.3f, 0.7f, 0.05f, 0.95f}) {
-        for (const float x : {0.5f, 0.3f, 0.7f, 0.05f, 0.95f}) points.push_back(onScreen.min + onScreen.size() * vec2(x, y));
+        for (const float x : {0.5f, 0.3f, 0.7f, 0.05f, 0.95f})
+            points.push_back(onScreen.min + onScreen.size() * vec2(x, y));
     }
     return points;
 }
 
 }  // namespace
 
-Handle<Object> FindObject(std::string_view path, Reach reach) { return Search(RootObjects(), path, reach); }
+Handle<Object> FindObject(std::string_view path, Reach reach) {
+    return Search(RootObjects(), path, reach);
+}
 
 Object& VisibleObject(const std::string& path) {
     if (const auto object = FindObject(path)) return *object;

@@ -4,15 +4,16 @@
 
 namespace playtest {
 
-GameRun::GameRun(const RunOptions& options)
-    : DesktopHost(options.game), options_(options) {
+GameRun::GameRun(const RunOptions& options) : DesktopHost(options.game), options_(options) {
     if (options_.window) window_.emplace(options_.size, app::Window::Kind::OnScreen);
     engine_.emplace(*this);
     Launch(app::EmbeddedServer::kAnyFreePort);
     Step();
 }
 
-GameRun::~GameRun() { engine_->Quit(); }
+GameRun::~GameRun() {
+    engine_->Quit();
+}
 
 void GameRun::Step() {
     if (options_.pace > 0) {
@@ -33,7 +34,8 @@ void GameRun::Step() {
 void GameRun::KeepPace() {
     constexpr double kLongestCatchUpSeconds = 0.25;
     std::this_thread::sleep_for(std::chrono::duration<double>(secondsToNextFrame()));
-    nextFrameDue_ = std::max(nextFrameDue_, realTime() - kLongestCatchUpSeconds) + 1 / (options_.frameRate * options_.pace);
+    nextFrameDue_ =
+        std::max(nextFrameDue_, realTime() - kLongestCatchUpSeconds) + 1 / (options_.frameRate * options_.pace);
 }
 
 void GameRun::RunFor(double seconds) {
@@ -53,16 +55,22 @@ void GameRun::Draw() {
     engine_->Draw();
 }
 
-engine::ivec2 GameRun::screenSize() const { return options_.window ? window_->pixelSize() : options_.size; }
+engine::ivec2 GameRun::screenSize() const {
+    return options_.window ? window_->pixelSize() : options_.size;
+}
 
 // Waiting while the application is paused passes for time away.
-std::int64_t GameRun::calendarTime() const { return launchDate_ + frames_ / options_.frameRate; }
+std::int64_t GameRun::calendarTime() const {
+    return launchDate_ + frames_ / options_.frameRate;
+}
 
 void GameRun::SetTextEntry(const std::optional<engine::TextEntry>& entry) {
     takingText_ = entry.has_value();
     if (options_.window) window_->SetTextEntry(entry);
 }
 
-void GameRun::OpenUrl(const std::string& url) { engine::Log("would open {}", url); }
+void GameRun::OpenUrl(const std::string& url) {
+    engine::Log("would open {}", url);
+}
 
 }  // namespace playtest

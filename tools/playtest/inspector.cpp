@@ -12,7 +12,9 @@ namespace {
 using namespace game;
 using Json = nlohmann::ordered_json;
 
-std::string OneLine(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string OneLine(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 Json Describe(const Object& object);
 
@@ -27,7 +29,8 @@ Json DescribeVisible(const std::vector<Handle<Object>>& objects) {
 Json Describe(const Object& object) {
     Json description{{"name", object.name()}};
     if (const auto text = object.Get<Text>()) description["text"] = text->text();
-    if (Json children = DescribeVisible(object.children()); !children.empty()) description["children"] = std::move(children);
+    if (Json children = DescribeVisible(object.children()); !children.empty())
+        description["children"] = std::move(children);
     return description;
 }
 
@@ -40,7 +43,9 @@ std::string TextOf(Object& object) {
     return texts.front()->text();
 }
 
-std::string DescribeTree(Handle<Object> top) { return OneLine(top ? Describe(*top) : DescribeVisible(RootObjects())); }
+std::string DescribeTree(Handle<Object> top) {
+    return OneLine(top ? Describe(*top) : DescribeVisible(RootObjects()));
+}
 
 std::string DescribeState() {
     const auto panels = FindComponent<KUIManager>();

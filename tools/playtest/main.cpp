@@ -1,9 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include "app/native/temp_dir.h"
 #include "playtest/commands.h"
 #include "playtest/line_reader.h"
-#include "app/native/temp_dir.h"
 
 namespace playtest {
 namespace {
@@ -38,14 +38,17 @@ void Serve(GameRun& run) {
 
 int main(int argc, char** argv) try {
     using namespace playtest;
-    CLI::App program("Plays Passlane by commands: one a line on standard input, each answered on standard output with\n"
-                     "\"ok [result]\" or \"error why\". Exits with 3 if one of the game's callbacks threw.");
+    CLI::App program(
+        "Plays Passlane by commands: one a line on standard input, each answered on standard output with\n"
+        "\"ok [result]\" or \"error why\". Exits with 3 if one of the game's callbacks threw.");
     program.footer("Commands (each name in a PATH such as W_Over/CoinButton is searched for below the one before):\n" +
                    Commands::Help());
     RunOptions options;
     options.game.AddTo(program, "a temporary one");
     program.add_option("--seed", options.seed, "Seed of the game's random numbers")->capture_default_str();
-    program.add_option_function<std::string>("--size", [&](auto& text) { options.size = ParseSize(text); }, "Screen size in pixels (default: 1280x720)")
+    program
+        .add_option_function<std::string>(
+            "--size", [&](auto& text) { options.size = ParseSize(text); }, "Screen size in pixels (default: 1280x720)")
         ->type_name("WxH");
     program.add_option("--pace", options.pace, "Run game time at N times the wall clock, also between commands")
         ->check(CLI::Range(0.01, 1000.0));

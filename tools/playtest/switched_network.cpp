@@ -73,7 +73,9 @@ private:
     int unanswered_ = 0;
 };
 
-std::unique_ptr<engine::Socket> SwitchedNetwork::Connect(const std::string& url) { return std::make_unique<Line>(*this, url); }
+std::unique_ptr<engine::Socket> SwitchedNetwork::Connect(const std::string& url) {
+    return std::make_unique<Line>(*this, url);
+}
 
 void SwitchedNetwork::setReachable(bool reachable) {
     reachable_ = reachable;

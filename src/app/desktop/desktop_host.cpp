@@ -48,6 +48,8 @@ double DesktopHost::realTime() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - launchTime_).count();
 }
 
-std::int64_t DesktopHost::calendarTime() const { return std::time(nullptr); }
+std::int64_t DesktopHost::calendarTime() const {
+    return std::time(nullptr);
+}
 
 }  // namespace app

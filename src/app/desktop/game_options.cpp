@@ -7,8 +7,10 @@
 namespace app {
 
 void GameOptions::AddTo(CLI::App& program, const std::string& defaultDataDir) {
-    program.add_option("--data-dir", dataDir, "Folder of the saved game (default: " + defaultDataDir + ")")->type_name("DIR");
-    program.add_option("--settings", settingsFile, "JSON file that overrides any of the build's settings")->type_name("FILE");
+    program.add_option("--data-dir", dataDir, "Folder of the saved game (default: " + defaultDataDir + ")")
+        ->type_name("DIR");
+    program.add_option("--settings", settingsFile, "JSON file that overrides any of the build's settings")
+        ->type_name("FILE");
     program.add_option("--server", server, "ws:// or wss:// address of a shared server (default: one on this machine)")
         ->type_name("URL");
     program.add_option("--scene", scene, "Scene to start in, such as Login (default: the menu)")->type_name("NAME");

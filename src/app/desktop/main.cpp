@@ -62,9 +62,10 @@ private:
 }  // namespace app
 
 int main(int argc, char** argv) try {
-    CLI::App program("Passlane, a traffic-racing game.\n"
-                     "Keys: Up and Down are the pedals, Left and Right steer, Space fires the nitro, C changes the camera "
-                     "and Escape pauses.");
+    CLI::App program(
+        "Passlane, a traffic-racing game.\n"
+        "Keys: Up and Down are the pedals, Left and Right steer, Space fires the nitro, C changes the camera "
+        "and Escape pauses.");
     app::GameOptions options{.dataDir = app::UserDataDir()};
     options.AddTo(program, options.dataDir);
     program.set_version_flag("--version", game::ApplicationVersion());

@@ -22,11 +22,21 @@ constexpr int kMousePointer = -1;
 constexpr int kUsualRefreshRate = 60;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
-    static const std::map<SDL_Keycode, Key> kKeys{
-        {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},       {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-        {SDLK_SPACE, Key::Space},   {SDLK_ESCAPE, Key::Escape},   {SDLK_TAB, Key::Tab},   {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return}, {SDLK_HOME, Key::Home}, {SDLK_DELETE, Key::Delete},
-        {SDLK_END, Key::End},       {SDLK_c, Key::C},             {SDLK_s, Key::S}};
+    static const std::map<SDL_Keycode, Key> kKeys{{SDLK_UP, Key::Up},
+                                                  {SDLK_DOWN, Key::Down},
+                                                  {SDLK_LEFT, Key::Left},
+                                                  {SDLK_RIGHT, Key::Right},
+                                                  {SDLK_SPACE, Key::Space},
+                                                  {SDLK_ESCAPE, Key::Escape},
+                                                  {SDLK_TAB, Key::Tab},
+                                                  {SDLK_BACKSPACE, Key::Backspace},
+                                                  {SDLK_RETURN, Key::Return},
+                                                  {SDLK_KP_ENTER, Key::Return},
+                                                  {SDLK_HOME, Key::Home},
+                                                  {SDLK_DELETE, Key::Delete},
+                                                  {SDLK_END, Key::End},
+                                                  {SDLK_c, Key::C},
+                                                  {SDLK_s, Key::S}};
     const auto key = kKeys.find(code);
     return key == kKeys.end() ? std::nullopt : std::optional(key->second);
 }
@@ -153,7 +163,9 @@ void Window::DeliverInput(const SDL_Event& event) {
     }
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 void Window::SetTextEntry(const std::optional<engine::TextEntry>& entry) {
     if (!entry) return SDL_StopTextInput();
@@ -164,7 +176,9 @@ void Window::SetTextEntry(const std::optional<engine::TextEntry>& entry) {
     SDL_StartTextInput();
 }
 
-void Window::KeepScreenAwake() { SDL_DisableScreenSaver(); }
+void Window::KeepScreenAwake() {
+    SDL_DisableScreenSaver();
+}
 
 void Window::OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) engine::LogError("cannot open {}: {}", url, SDL_GetError());
