@@ -1,6 +1,7 @@
 #include "content/scenes/play_context.h"
 
 #include "content/ads/adverts.h"
+#include "content/online/online.h"
 #include "content/sound/sounds.h"
 #include "content/ui/ui_root.h"
 #include "engine/core/assets.h"
@@ -38,6 +39,7 @@ void AddOverlay(Object& root, LoadingManager& context) {
 
     context.loadingWindow = canvas.CreateChild("loadingWindow");
     context.loadingWindow->setShown(false);
+    AddConnectionReadout(canvas, context);
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "game/core/settings.h"
 #include "game/core/user_config.h"
 #include "game/core/user_info.h"
+#include "game/online/multiplayer.h"
 #include "services/anti_addiction.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kDateOfExitKey = "DateOfExit";
+constexpr int kSlowPingMilliseconds = 100;
 constexpr int kFirstCar = 0;  // Both its ID and its place in the garage.
 
 using services::AntiAddiction;
@@ -80,6 +82,13 @@ void LoadingManager::OnStart() {
     }
     host().KeepScreenAwake();
     StartAntiAddiction();
+}
+
+void LoadingManager::OnFrame() {
+    const services::MultiplayerClient& client = Multiplayer();
+    isSlow_ = client.ping() >= kSlowPingMilliseconds;
+    pingText->setColor(isSlow_ ? kRed : kWhite);
+    pingText->setText(client.isConnected() ? fmt::format("SERVER {}  {}", client.region(), client.ping()) : "");
 }
 
 void LoadingManager::WriteFirstRunDefaults() {

@@ -75,6 +75,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnFrame() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

@@ -17,8 +17,8 @@ const CarConfig& RaceCar() {
     return *car;
 }
 
-std::string ExteriorTemplate() {
-    return "Photon_MyCars/Photon_" + RaceCar().model;
+std::string ExteriorTemplate(const CarConfig& car) {
+    return "Photon_MyCars/Photon_" + car.model;
 }
 
 const LevelConfig& RaceLevel() {

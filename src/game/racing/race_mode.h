@@ -10,7 +10,7 @@ struct LevelConfig;
 
 const CarConfig& RaceCar();
 /// The template of that car as it is seen from outside.
-std::string ExteriorTemplate();
+std::string ExteriorTemplate(const CarConfig& car = RaceCar());
 /// Only in a career level.
 const LevelConfig& RaceLevel();
 

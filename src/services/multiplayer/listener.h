@@ -44,6 +44,9 @@ public:
     virtual void OnPlayerEnteredRoom(const PlayerRef& /*player*/) {}
     virtual void OnPlayerLeftRoom(const PlayerRef& /*player*/) {}
 
+    /// Another member wrote its own properties.
+    virtual void OnPlayerChanged(const PlayerRef& /*player*/) {}
+
     /// Another member wrote the room's properties or its open flag.
     virtual void OnRoomChanged() {}
     virtual void OnEvent(const RoomEvent& /*event*/) {}

@@ -106,7 +106,9 @@ void MultiplayerClient::TakeFrom(const PlayerRef& player, const rooms::Leave&) {
 
 void MultiplayerClient::TakeFrom(const PlayerRef& player, const rooms::SetPlayerProperties& write) {
     PropertyTable& properties = player->profile_.properties;
-    if (!player->isLocal() && properties.size() <= rooms::kMaxTableEntries) properties.Merge(write.properties);
+    if (player->isLocal() || properties.size() > rooms::kMaxTableEntries) return;
+    properties.Merge(write.properties);
+    Notify(&MultiplayerListener::OnPlayerChanged, player);
 }
 
 void MultiplayerClient::TakeFrom(const PlayerRef& player, const rooms::RoomChange& change) {

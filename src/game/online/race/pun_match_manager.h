@@ -33,7 +33,8 @@ public:
     int rankingCount = 1;
 
     /// The room's players by score in overtake matches, else by distance; and by distance, farthest first. Ties keep
-    /// the order of the player list, so all clients agree. Both are empty before the first frame and outside a room.
+    /// the order of the player list, so all clients agree. Both are empty until the board has started, and stay
+    /// as they are once the room is left.
     std::vector<Player> lst;
     std::vector<Player> distancelst;
 
@@ -50,6 +51,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnPlayerLeftRoom(const services::PlayerRef& player) override;
+    void OnPlayerChanged(const services::PlayerRef& player) override;
     void OnObjectCreated(const services::NetworkObject& object) override;
     void OnDisconnected() override;
 
@@ -57,6 +59,7 @@ private:
     void Order();
     void ShowRowsInUse();
     void FillRows();
+    void FillRow(engine::Object& row, const Player& player) const;
 
     engine::Handle<MatchUIManger> matchUI;
     engine::Handle<engine::Object> ground;  ///< The distance marker, whose z falls as the car drives.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "game/core/data_inst.h"
+#include "game/core/game_inst.h"
 
 namespace game {
 

@@ -26,11 +26,12 @@ public:
     /// Readies a car that has just left the pool; nothing of its earlier life remains.
     void SetInit(bool oncoming);
 
-private:
+protected:
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;
 
+private:
     engine::Handle<CarManager> carManager;
     engine::Handle<MatchUIManger> matchUI;
     bool isMirror = false;

@@ -1,0 +1,56 @@
+#include "game/online/legacy/solo_summary.h"
+
+#include "engine/core/time.h"
+#include "game/ads/analytics.h"
+#include "game/core/loading_manager.h"
+#include "game/core/user_info.h"
+#include "game/racing/flow/match_ui_manger.h"
+#include "game/ui/results/lv_manager.h"
+#include "game/ui/results/rewards.h"
+
+namespace game {
+
+constexpr float kSecondsPerPoint = 0.02f;
+
+void SoloSummary::Settle(int score) {
+    const LoadingManager& context = *LoadingManager::Inst();
+    const bool isCareer = context.gameMode == GAMEMODE::CAREER;
+    const bool wonLevel = isCareer && isCompleted;
+    LevelPrize prize;
+    if (wonLevel) prize = PrizeFor(*context.levelConfig, context.levelConfig->ID == UserInfo::activeLevel());
+
+    const int coins = UserInfo::ClampCoins(std::int64_t{score} + prize.coins + prize.firstClearCoins);
+    UserInfo::Inst().AddCoins(coins);
+    Analytics::Bonus(coins, isCareer ? BonusSource::LevelReward : BonusSource::OnlineResults);
+    earnedText->setText(std::to_string(coins));
+    earnedText->object().parent()->setShown(true);
+    nextObj->setShown(wonLevel);
+    if (wonLevel && UserInfo::lv() < kTopLevel) GrantExperience(prize.experience);
+}
+
+void SoloSummary::GrantExperience(int points) {
+    curExp = store().GetInt(UserInfo::EXP);
+    lastExp = curExp + points;
+    store().SetInt(UserInfo::EXP, lastExp);
+    ShowLevel(UserInfo::lv());
+    expText->object().parent()->setShown(true);
+    isSetExp = true;
+    menu->setShown(false);
+}
+
+void SoloSummary::CountExperience() {
+    if (!isSetExp || (expTimes += deltaTime()) < kSecondsPerPoint) return;
+    expTimes = 0;
+    if (curExp < lastExp && ++curExp >= lvExp) LevelUp();
+    SetExpShow();
+    isSetExp = curExp < lastExp && lv < kTopLevel;
+    menu->setShown(!isSetExp);
+}
+
+void SoloSummary::LevelUp() {
+    store().SetInt(UserInfo::LV, lv + 1);
+    ShowLevel(lv + 1);
+    Instantiate("UI/GetLvCoinTip", MatchUIManger::Inst()->object());
+}
+
+}  // namespace game
