@@ -182,7 +182,7 @@ void MeshBuilder::Tube(const Path& path, float radius, int sides) {
 }
 
 void MeshBuilder::Extrude(const Outline& outline, float fromZ, float toZ, float creaseDegrees) {
-    const Outline anticlockwise = SignedArea(outline) > 0 ? outline : Outline(outline.rbegin(), outline.rend());
+    const Outline anticlockwise = Anticlockwise(outline);
     Loft({AtDepth(anticlockwise, fromZ), AtDepth(anticlockwise, toZ)},
          {.closed = true, .capped = true, .creaseDegrees = creaseDegrees});
 }

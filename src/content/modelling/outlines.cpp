@@ -6,10 +6,6 @@
 namespace content {
 namespace {
 
-float Cross(vec2 a, vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 void AddRoundCorner(Outline& to, vec2 before, vec2 corner, vec2 after, float radius, int steps) {
     const auto toward = [&](vec2 neighbour) { return engine::MoveToward(corner, (corner + neighbour) * 0.5f, radius); };
     for (int step = 0; step <= steps; ++step) {
@@ -131,6 +127,30 @@ Outline Rounded(const Outline& outline, float radius, int stepsPerCorner) {
                        stepsPerCorner);
     }
     return rounded;
+}
+
+Rect BoundsOf(const Outline& outline) {
+    Rect box{outline.front(), outline.front()};
+    for (const vec2& point : outline) box = {glm::min(box.min, point), glm::max(box.max, point)};
+    return box;
+}
+
+Outline Anticlockwise(Outline outline) {
+    if (SignedArea(outline) < 0) std::reverse(outline.begin(), outline.end());
+    return outline;
+}
+
+Outline Band(const Outline& line, float width) {
+    const std::size_t last = line.size() - 1;
+    Outline band(2 * line.size());
+    for (std::size_t i = 0; i <= last; ++i) {
+        const auto heading = [&](std::size_t from) { return glm::normalize(line[from + 1] - line[from]); };
+        const vec2 in = heading(i > 0 ? i - 1 : 0), out = heading(std::min(i, last - 1));
+        const vec2 mitre = (in + out) * (width / 2 / std::max(1 + glm::dot(in, out), 0.5f));
+        band[i] = line[i] + vec2(mitre.y, -mitre.x);
+        band[band.size() - 1 - i] = line[i] - vec2(mitre.y, -mitre.x);
+    }
+    return band;
 }
 
 float SignedArea(const Outline& outline) {

@@ -18,6 +18,15 @@ Outline RoundedRect(vec2 centre, vec2 size, float radius, int stepsPerCorner = 3
 /// A closed outline with each corner replaced by a curve that begins up to `radius` before it.
 Outline Rounded(const Outline& outline, float radius, int stepsPerCorner = 3);
 
+/// Positive when `b` points to the left of `a`.
+inline float Cross(vec2 a, vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+Rect BoundsOf(const Outline& outline);
+Outline Anticlockwise(Outline outline);
+/// The outline of a band of that width along an open line.
+Outline Band(const Outline& line, float width);
 /// Positive for an outline that runs anticlockwise.
 float SignedArea(const Outline& outline);
 /// Three indices for each triangle, running the same way round as the outline, which must not cross itself.

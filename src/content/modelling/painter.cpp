@@ -21,8 +21,7 @@ Color Edged(Color color, float distance) {
 }
 
 Rect Around(const Outline& points, float margin) {
-    Rect box{points.front(), points.front()};
-    for (const vec2& point : points) box = {glm::min(box.min, point), glm::max(box.max, point)};
+    const Rect box = BoundsOf(points);
     return {box.min - margin, box.max + margin};
 }
 
