@@ -134,6 +134,19 @@ void Coachwork::TailLamp(const Figure& figure, int layer) {
     tailLamps_.push_back(PointAt(figure.view, BoundsOf(figure.outline).centre()));
 }
 
+void Coachwork::TailLamp(vec3 centre, vec2 size) {
+    parts_.Use(kTailLight).Panel(centre - vec3(0, 0, LiftOf(3)), size);
+    tailLamps_.push_back(centre);
+}
+
+void Coachwork::NumberPlate(vec3 centre) {
+    if (!Shows(Detail::Traffic)) return;
+    parts_.Use(kNumberPlate).Panel(centre + vec3(0.125f, 0, -0.025f), {0.25f, 0.125f});
+    for (const float x : {0.055f, 0.12f, 0.185f}) {
+        parts_.Use(kGunmetal.color).Panel(centre + vec3(x, 0, -0.032f), {0.04f, 0.065f});
+    }
+}
+
 void Coachwork::SideWindows(const Surface& frame) {
     if (!Shows(Detail::Traffic)) return;
     const Outline glass = Anticlockwise(content::SideWindows(shape_, detail_, 0));
@@ -173,6 +186,18 @@ void Coachwork::DoorMirror(const Surface& cap) {
                              {.closed = true, .creaseDegrees = 80});
         parts_.Use(kLens.Shaded(0.6f)).Polygon(Path(glass.rbegin(), glass.rend()));
     });
+}
+
+void Coachwork::Scoop(float z, vec2 mouth, const Surface& surface) {
+    if (!Shows(Detail::Race)) return;
+    const auto section = [&](float at, float height) {
+        const float y = CurveAt(shape_.spine, at), half = mouth.x / 2;
+        return AtDepth({{half + 0.03f, y - 0.03f}, {half - 0.02f, y + height}, {0, y + height}}, at);
+    };
+    Path opening = section(z, mouth.y);
+    parts_.Use(surface).Loft({section(z - 0.65f, 0), section(z - 0.3f, mouth.y * 0.7f), opening}, {.creaseDegrees = 30});
+    opening.emplace_back(0, opening.front().y, z);
+    parts_.Use(kVoid).Polygon(opening);
 }
 
 void Coachwork::Exhaust(vec2 place, vec2 radii) {
@@ -241,6 +266,14 @@ MeshBuilder Coachwork::Body() const {
         mesh.Append(parts_);
     });
     return mesh;
+}
+
+void Coachwork::AddWheels(MeshBuilder& mesh, const WheelStyle& style, const std::vector<float>& axles) const {
+    MeshBuilder wheel;
+    AddWheel(wheel, style, shape_.wheelRadius, detail_);
+    for (const float axle : axles) {
+        mesh.Mirrored([&] { mesh.At({WheelCentre(axle)}, [&] { mesh.Append(wheel); }); });
+    }
 }
 
 MeshBuilder Coachwork::LitHeadlamps() const {

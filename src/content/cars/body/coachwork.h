@@ -40,11 +40,17 @@ public:
     /// A lens that shines when the lights are on.
     void Headlamp(const Figure& figure, int layer = 3);
     void TailLamp(const Figure& figure, int layer = 3);
+    /// A flat one, for a part that is not lofted.
+    void TailLamp(vec3 centre, vec2 size);
+    /// A rear plate whose marks pass for letters from a lane away.
+    void NumberPlate(vec3 centre);
 
     void SideWindows(const Surface& frame = kGlossBlack);
     /// The seams and handle of a door between two places along z.
     void Door(float back, float front);
     void DoorMirror(const Surface& cap);
+    /// An air intake on the middle of the bonnet, with a mouth of that width and height at `z`.
+    void Scoop(float z, vec2 mouth, const Surface& surface);
     void Exhaust(vec2 place, vec2 radii);
     /// A blade under the nose that reaches that far beyond it.
     void Splitter(float reach, const Surface& surface = kCarbon);
@@ -56,6 +62,7 @@ public:
 
     /// The whole body, without its wheels.
     MeshBuilder Body() const;
+    void AddWheels(MeshBuilder& mesh, const WheelStyle& style, const std::vector<float>& axles) const;
     /// The headlamps as they look lit, to be drawn over the body.
     MeshBuilder LitHeadlamps() const;
     /// The middle of each lamp on the right half.
