@@ -1,5 +1,6 @@
 #include "content/catalog.h"
 
+#include "content/cars/cars.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/play_context.h"
 #include "content/sound/sounds.h"
@@ -30,6 +31,7 @@ void CheckConfiguration() {
 
 void DefineEverything() {
     DefineSounds();
+    DefineCars();
     DefineUiRoot();
     DefinePlayContext();
     DefineMenuScene();

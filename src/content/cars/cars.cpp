@@ -2,6 +2,7 @@
 
 #include "content/cars/cockpit/interior.h"
 #include "content/cars/exterior.h"
+#include "content/online/online.h"
 #include "engine/core/scene.h"
 #include "engine/render/sprite.h"
 #include "game/core/config/get_config.h"
@@ -35,7 +36,7 @@ void DefineCars() {
         engine::DefineTemplate("Neishi/" + design.name, [&](Object& cockpit) { BuildCockpit(cockpit, design); });
         engine::DefineTemplate("Photon_MyCars/Photon_" + design.name, [&](Object& car) {
             BuildRaceExterior(car, design);
-            car.CreateChild("Canvas");
+            AddRemoteCarParts(car);
         });
     }
     engine::Define<engine::SpriteAtlas>("SpriteAtlas/CarAtlas", MakeCarAtlas);

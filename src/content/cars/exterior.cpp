@@ -98,7 +98,9 @@ MeshRef Reflection(const CarDesign& design) {
         vertex.gloss = 0;
         vertex.glow = 1;
     };
-    mesh.Reworked(dim, [&] { mesh.At({.scale = {1, -1, 1}}, [&] { mesh.Append(OnItsWheels(design, Detail::Race)); }); });
+    mesh.Reworked(dim, [&] {
+        mesh.At({.scale = {1, -1, 1}}, [&] { mesh.Append(OnItsWheels(design, Detail::Race)); });
+    });
     return mesh.Build();
 }
 
@@ -129,7 +131,8 @@ void BuildRaceExterior(Object& car, const CarDesign& design) {
     };
     addPart("Body", meshes->body, SolidMaterial(), meshes->coarse);
     addPart("Plate", meshes->plate, NewLitMaterial(PlainPlate()), nullptr);
-    addPart("luntai_L", meshes->leftWheel, SolidMaterial(), nullptr).setLocalPosition(meshes->frontWheel * vec3(-1, 1, 1));
+    addPart("luntai_L", meshes->leftWheel, SolidMaterial(), nullptr)
+        .setLocalPosition(meshes->frontWheel * vec3(-1, 1, 1));
     addPart("luntai_R", meshes->rightWheel, SolidMaterial(), nullptr).setLocalPosition(meshes->frontWheel);
     AddModel(car, "Shadow", Shadow(design), ShadeMaterial());
 }

@@ -83,7 +83,8 @@ std::vector<TrafficModel> ListModels() {
         for (const NamedPaint& paint : kind.paints) {
             const std::string name = kind.name + paint.name;
             const auto build = [&kind, &paint, name](Object& car) -> Object& {
-                return BuildLook(car, *engine::LoadOrMake<TrafficMeshes>(name, [&] { return MakeMeshes(kind, paint); }));
+                return BuildLook(car,
+                                 *engine::LoadOrMake<TrafficMeshes>(name, [&] { return MakeMeshes(kind, paint); }));
             };
             models.push_back({name, kind.size, build});
         }

@@ -103,7 +103,13 @@ void AddCargoBox(Coachwork& car) {
     onDoor(Lit(0xffc21f).Shaded(0.85f), {0, kBottom}, {kSide, kBottom + 0.08f}, 0.03f);
     onDoor(kTailLight, {kSide - 0.22f, kTop - 0.07f}, {kSide - 0.08f, kTop - 0.01f}, 0.035f);
     const float x = kSide + 0.01f;
-    parts.Use(car.paint()).Polygon({{x, 1.5f, kBack}, {x, 2.0f, kBack}, {x, 2.0f, -0.6f}, {x, 2.9f, kFront}, {x, 2.1f, kFront}, {x, 1.5f, -0.3f}});
+    parts.Use(car.paint())
+        .Polygon({{x, 1.5f, kBack},
+                  {x, 2.0f, kBack},
+                  {x, 2.0f, -0.6f},
+                  {x, 2.9f, kFront},
+                  {x, 2.1f, kFront},
+                  {x, 1.5f, -0.3f}});
 }
 
 void DressLorry(Coachwork& car) {
@@ -130,33 +136,62 @@ void DressBus(Coachwork& car) {
 }
 
 BodyShape SaloonShape() {
-    return {.width = 2.0f, .floor = 0.22f,
+    return {.width = 2.0f,
+            .floor = 0.22f,
             .tail = {.z = -2.3f, .sweep = 0.08f, .prow = 0.55f, .lean = 0.15f},
             .nose = {.z = 2.3f},
             .spine = {{-2.3f, 1.02f}, {-1.3f, 1.06f}, {1.1f, 1.02f}, {2.3f, 0.8f}},
             .flare = 0,
-            .cabin = CabinShape{.back = -1.75f, .roofBack = -1.05f, .roofFront = 0.3f, .cowl = 1.12f, .height = 1.5f,
-                                .baseWidth = 1.74f, .roofWidth = 1.32f, .windowEnd = {-1.3f, -0.9f}, .posts = {-0.3f}}};
+            .cabin = CabinShape{.back = -1.75f,
+                                .roofBack = -1.05f,
+                                .roofFront = 0.3f,
+                                .cowl = 1.12f,
+                                .height = 1.5f,
+                                .baseWidth = 1.74f,
+                                .roofWidth = 1.32f,
+                                .windowEnd = {-1.3f, -0.9f},
+                                .posts = {-0.3f}}};
 }
 
 BodyShape HatchbackShape() {
-    return {.width = 2.0f, .floor = 0.22f,
+    return {.width = 2.0f,
+            .floor = 0.22f,
             .tail = {.z = -2.0f, .sweep = 0.06f, .prow = 0.55f, .lean = 0.12f},
             .nose = {.z = 2.0f, .lean = 0.35f},
             .spine = {{-2.0f, 1.08f}, {1.1f, 1.04f}, {2.0f, 0.82f}},
-            .flare = 0, .rearAxle = -1.28f, .frontAxle = 1.24f,
-            .cabin = CabinShape{.back = -1.92f, .roofBack = -1.55f, .roofFront = 0.3f, .cowl = 1.15f, .height = 1.56f,
-                                .baseWidth = 1.74f, .roofWidth = 1.36f, .windowEnd = {-1.35f, -1.1f}, .posts = {-0.3f}}};
+            .flare = 0,
+            .rearAxle = -1.28f,
+            .frontAxle = 1.24f,
+            .cabin = CabinShape{.back = -1.92f,
+                                .roofBack = -1.55f,
+                                .roofFront = 0.3f,
+                                .cowl = 1.15f,
+                                .height = 1.56f,
+                                .baseWidth = 1.74f,
+                                .roofWidth = 1.36f,
+                                .windowEnd = {-1.35f, -1.1f},
+                                .posts = {-0.3f}}};
 }
 
 BodyShape SuvShape() {
-    return {.width = 2.08f, .floor = 0.32f,
+    return {.width = 2.08f,
+            .floor = 0.32f,
             .tail = {.z = -2.3f, .corner = 0.2f, .sweep = 0.05f, .prow = 0.65f, .lean = 0.08f},
             .nose = {.z = 2.3f, .corner = 0.2f, .prow = 0.7f},
             .spine = {{-2.3f, 1.24f}, {1.1f, 1.22f}, {2.3f, 1.06f}},
-            .flare = 0, .rearAxle = -1.38f, .frontAxle = 1.42f, .wheelRadius = 0.41f,
-            .cabin = CabinShape{.back = -2.24f, .roofBack = -1.98f, .roofFront = 0.45f, .cowl = 1.12f, .height = 1.84f,
-                                .roofDrop = 0.02f, .baseWidth = 1.84f, .roofWidth = 1.52f, .windowEnd = {-1.85f, -1.7f},
+            .flare = 0,
+            .rearAxle = -1.38f,
+            .frontAxle = 1.42f,
+            .wheelRadius = 0.41f,
+            .cabin = CabinShape{.back = -2.24f,
+                                .roofBack = -1.98f,
+                                .roofFront = 0.45f,
+                                .cowl = 1.12f,
+                                .height = 1.84f,
+                                .roofDrop = 0.02f,
+                                .baseWidth = 1.84f,
+                                .roofWidth = 1.52f,
+                                .windowEnd = {-1.85f, -1.7f},
                                 .posts = {-1.15f, -0.2f}}};
 }
 
@@ -168,18 +203,31 @@ BodyShape PickupShape() {
     shape.wings = {{0, -0.015f}};
     shape.rearAxle = -1.55f;
     shape.frontAxle = 1.7f;
-    shape.cabin = {.back = -0.72f, .roofBack = -0.55f, .roofFront = 0.75f, .cowl = 1.38f, .height = 1.86f,
-                   .roofDrop = 0.02f, .baseWidth = 1.84f, .roofWidth = 1.52f, .tailWidth = 1, .windowEnd = {-0.35f, -0.3f}};
+    shape.cabin = {.back = -0.72f,
+                   .roofBack = -0.55f,
+                   .roofFront = 0.75f,
+                   .cowl = 1.38f,
+                   .height = 1.86f,
+                   .roofDrop = 0.02f,
+                   .baseWidth = 1.84f,
+                   .roofWidth = 1.52f,
+                   .tailWidth = 1,
+                   .windowEnd = {-0.35f, -0.3f}};
     return shape;
 }
 
 /// A tall body without a separate glasshouse.
 BodyShape BoxShape(float width, Outline spine, vec2 axles, float wheelRadius) {
-    return {.width = width, .floor = wheelRadius * 0.75f,
+    return {.width = width,
+            .floor = wheelRadius * 0.75f,
             .tail = {.z = spine.front().x, .corner = 0.14f, .sweep = 0, .prow = 1.2f, .lean = 0.04f, .tuck = 0},
             .nose = {.z = spine.back().x, .corner = 0.2f, .sweep = 0.08f, .prow = 1.0f, .lean = 0.1f, .tuck = 0.05f},
             .spine = std::move(spine),
-            .shoulder = 0.18f, .hollow = 0, .flare = 0, .rearAxle = axles.x, .frontAxle = axles.y,
+            .shoulder = 0.18f,
+            .hollow = 0,
+            .flare = 0,
+            .rearAxle = axles.x,
+            .frontAxle = axles.y,
             .wheelRadius = wheelRadius};
 }
 
@@ -192,12 +240,22 @@ const std::vector<TrafficKind>& TrafficKinds() {
         {"Hatchback", {2.0f, 1.56f, 4.0f}, HatchbackShape(), DressHatchback, {kRed, kGreen, kWhite, kOrange}},
         {"Suv", {2.08f, 1.84f, 4.6f}, SuvShape(), DressSuv, {kWhite, kBlue, kSand}},
         {"Pickup", {2.08f, 1.86f, 5.2f}, PickupShape(), DressPickup, {kRed, kGreen}},
-        {"Van", {2.1f, 2.2f, 5.0f},
-         BoxShape(2.1f, {{-2.5f, 2.18f}, {0.6f, 2.2f}, {1.15f, 2.1f}, {1.85f, 1.28f}, {2.5f, 1.02f}}, {-1.5f, 1.6f}, 0.37f),
-         DressVan, {kWhite, kYellow}},
-        {"Lorry", {2.34f, 3.25f, 7.0f}, BoxShape(2.26f, {{1.7f, 2.6f}, {3.5f, 2.52f}}, {-2.0f, 2.5f}, 0.48f), DressLorry,
+        {"Van",
+         {2.1f, 2.2f, 5.0f},
+         BoxShape(2.1f, {{-2.5f, 2.18f}, {0.6f, 2.2f}, {1.15f, 2.1f}, {1.85f, 1.28f}, {2.5f, 1.02f}}, {-1.5f, 1.6f},
+                  0.37f),
+         DressVan,
+         {kWhite, kYellow}},
+        {"Lorry",
+         {2.34f, 3.25f, 7.0f},
+         BoxShape(2.26f, {{1.7f, 2.6f}, {3.5f, 2.52f}}, {-2.0f, 2.5f}, 0.48f),
+         DressLorry,
          {kBlue, kRed}},
-        {"Bus", {2.36f, 3.0f, 8.2f}, BoxShape(2.36f, {{-4.1f, 3.0f}, {4.1f, 3.0f}}, {-2.3f, 2.5f}, 0.48f), DressBus, {kOrange}},
+        {"Bus",
+         {2.36f, 3.0f, 8.2f},
+         BoxShape(2.36f, {{-4.1f, 3.0f}, {4.1f, 3.0f}}, {-2.3f, 2.5f}, 0.48f),
+         DressBus,
+         {kOrange}},
     };
     return kinds;
 }

@@ -161,8 +161,13 @@ void Coachwork::SideWindows(const Surface& frame) {
 void Coachwork::Door(float back, float front) {
     if (!Shows(Detail::Showroom)) return;
     const float sill = shape_.floor + 0.1f, top = BeltAt(shape_, back);
-    Seam(View::Side, {{back, top}, {back, top - 0.25f}, {back + 0.08f, sill + 0.1f}, {back + 0.18f, sill},
-                      {front - 0.06f, sill}, {front, sill + 0.08f}, {front + 0.02f, top - 0.25f},
+    Seam(View::Side, {{back, top},
+                      {back, top - 0.25f},
+                      {back + 0.08f, sill + 0.1f},
+                      {back + 0.18f, sill},
+                      {front - 0.06f, sill},
+                      {front, sill + 0.08f},
+                      {front + 0.02f, top - 0.25f},
                       {front - 0.03f, BeltAt(shape_, front)}});
     const vec3 handle = PointAt(View::Side, {back + 0.17f, top - 0.15f});
     Patch(Round(View::Side, {handle.z, handle.y - 0.008f}, {0.06f, 0.03f}), {paint_.Shaded(0.45f).color}, 2);
@@ -195,7 +200,8 @@ void Coachwork::Scoop(float z, vec2 mouth, const Surface& surface) {
         return AtDepth({{half + 0.03f, y - 0.03f}, {half - 0.02f, y + height}, {0, y + height}}, at);
     };
     Path opening = section(z, mouth.y);
-    parts_.Use(surface).Loft({section(z - 0.65f, 0), section(z - 0.3f, mouth.y * 0.7f), opening}, {.creaseDegrees = 30});
+    parts_.Use(surface).Loft({section(z - 0.65f, 0), section(z - 0.3f, mouth.y * 0.7f), opening},
+                             {.creaseDegrees = 30});
     opening.emplace_back(0, opening.front().y, z);
     parts_.Use(kVoid).Polygon(opening);
 }
@@ -224,8 +230,9 @@ void Coachwork::Splitter(float reach, const Surface& surface) {
 void Coachwork::Skirt(const Surface& surface) {
     if (!Shows(Detail::Race)) return;
     const float clear = shape_.wheelRadius + kArchGap, side = shape_.width / 2 - 0.01f, y = shape_.floor;
-    parts_.Use(surface).Extrude({{side - 0.25f, y - 0.02f}, {side, y - 0.02f}, {side, y + 0.01f}, {side - 0.25f, y + 0.16f}},
-                                shape_.rearAxle + clear, shape_.frontAxle - clear);
+    parts_.Use(surface).Extrude(
+        {{side - 0.25f, y - 0.02f}, {side, y - 0.02f}, {side, y + 0.01f}, {side - 0.25f, y + 0.16f}},
+        shape_.rearAxle + clear, shape_.frontAxle - clear);
 }
 
 void Coachwork::Diffuser(float halfWidth, float top, int fins) {

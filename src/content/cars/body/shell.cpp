@@ -146,7 +146,8 @@ void Shell::Project(MeshBuilder& into, View view, const Outline& outline, float 
               [&](const Facet& facet) { facet.AddPiece(Within(figure, facet.flat), vertices, indices); });
     for (Vertex& vertex : vertices) {
         const Surface& surface = into.surface();
-        vertex = {vertex.position + vertex.normal * lift, vertex.normal, {}, surface.color, surface.gloss, surface.glow};
+        vertex = {
+            vertex.position + vertex.normal * lift, vertex.normal, {}, surface.color, surface.gloss, surface.glow};
         vertex.position.x = std::max(vertex.position.x, 0.0f);
     }
     into.Add(vertices, indices);

@@ -65,8 +65,11 @@ void AddDashboard(MeshBuilder& mesh, const CockpitStyle& style) {
 
 /// A bright ring about a round face, with a tube behind it that runs into the dashboard.
 void AddBezel(MeshBuilder& mesh, vec3 centre, float radius, const Surface& tube, float hood, int sides) {
-    const auto ring = [&](float beyond, float ahead) { return AtDepth(Ellipse(centre, vec2(radius + beyond), sides), centre.z + ahead); };
-    mesh.Use(kSatin).Loft({ring(-0.001f, 0), ring(0.002f, -0.006f), ring(0.005f, -0.003f)}, {.closed = true, .creaseDegrees = 120});
+    const auto ring = [&](float beyond, float ahead) {
+        return AtDepth(Ellipse(centre, vec2(radius + beyond), sides), centre.z + ahead);
+    };
+    mesh.Use(kSatin).Loft({ring(-0.001f, 0), ring(0.002f, -0.006f), ring(0.005f, -0.003f)},
+                          {.closed = true, .creaseDegrees = 120});
     if (hood == 0) return;
     Path peak = ring(0.009f, 0);
     for (vec3& point : peak) point.z -= hood * (0.6f + 0.4f * (point.y - centre.y) / radius);
@@ -93,7 +96,10 @@ void AddCowl(MeshBuilder& mesh, const Outline& mouth, const CockpitStyle& style,
     const LoftOptions round{.closed = true, .creaseDegrees = creaseDegrees};
     mesh.Use(Surface{style.dash}.Shaded(0.45f)).Loft({plate, lip}, round);
     mesh.Use(Glowing(engine::Mix(style.dash, style.accent, 0.6f))).Loft({lip, seam}, round);
-    mesh.Use(style.dash).Loft({seam, section(1.07f, back - 0.04f, -0.014f), section(1.15f, back + 0.08f, 0.006f), section(1, 1.05f, 0.09f)}, round);
+    mesh.Use(style.dash)
+        .Loft({seam, section(1.07f, back - 0.04f, -0.014f), section(1.15f, back + 0.08f, 0.006f),
+               section(1, 1.05f, 0.09f)},
+              round);
 }
 
 void AddBinnacle(MeshBuilder& mesh, const CockpitStyle& style) {
@@ -103,13 +109,16 @@ void AddBinnacle(MeshBuilder& mesh, const CockpitStyle& style) {
         mesh.Use(style.dash).Extrude(RoundedRect({0, -0.285f}, {0.2f, 0.165f}, 0.02f), kDialCentre.z + 0.002f, 0.95f);
         AddFace(mesh.Use(kRecess), RoundedRect({0, -0.226f}, {0.07f, 0.036f}, 0.006f), kDialCentre.z - 0.008f);
     } else if (style.binnacle == Binnacle::Arch) {
-        AddCowl(mesh, Rounded({{0.195f, -0.1f}, {0.195f, 0.088f}, {-0.195f, 0.088f}, {-0.195f, -0.1f}}, 0.1f, 6), style, 80);
+        AddCowl(mesh, Rounded({{0.195f, -0.1f}, {0.195f, 0.088f}, {-0.195f, 0.088f}, {-0.195f, -0.1f}}, 0.1f, 6), style,
+                80);
     } else {
-        AddCowl(mesh, {{0.17f, -0.1f}, {0.215f, 0}, {0.15f, 0.086f}, {-0.15f, 0.086f}, {-0.215f, 0}, {-0.17f, -0.1f}}, style, 25);
+        AddCowl(mesh, {{0.17f, -0.1f}, {0.215f, 0}, {0.15f, 0.086f}, {-0.15f, 0.086f}, {-0.215f, 0}, {-0.17f, -0.1f}},
+                style, 25);
     }
     // Tell-tale lamps, and the column with its stalks.
     mesh.Mirrored([&] {
-        AddFace(mesh.Use(Glowing(Rgb(0x1d5a35))), {{0.006f, -0.27f}, {0.016f, -0.264f}, {0.006f, -0.258f}}, kDialCentre.z);
+        AddFace(mesh.Use(Glowing(Rgb(0x1d5a35))), {{0.006f, -0.27f}, {0.016f, -0.264f}, {0.006f, -0.258f}},
+                kDialCentre.z);
         mesh.Use(kPlastic).Cylinder({0.03f, -0.32f, 0.62f}, {0.165f, -0.295f, 0.6f}, 0.006f, 0.01f, 6);
     });
     mesh.Cylinder(kSteeringWheelCentre + vec3(0, -0.008f, 0.02f), {0, -0.4f, 0.8f}, 0.04f, 0.06f, 8, false);
@@ -119,11 +128,13 @@ void AddVent(MeshBuilder& mesh, float x, const CockpitStyle& style) {
     constexpr float y = -0.352f, z = 0.775f;
     const vec2 size = style.roundVents ? vec2(0.068f) : vec2(0.125f, 0.05f);
     const auto outline = [&](float margin) {
-        return style.roundVents ? Ellipse({x, y}, size / 2.0f + margin, 14) : RoundedRect({x, y}, size + 2 * margin, 0.01f + margin, 2);
+        return style.roundVents ? Ellipse({x, y}, size / 2.0f + margin, 14)
+                                : RoundedRect({x, y}, size + 2 * margin, 0.01f + margin, 2);
     };
     AddFace(mesh.Use(kRecess), outline(0), z);
-    mesh.Use(kSatin).Loft({AtDepth(outline(0), z), AtDepth(outline(0.003f), z - 0.005f), AtDepth(outline(0.007f), z + 0.03f)},
-                          {.closed = true, .creaseDegrees = 120});
+    mesh.Use(kSatin).Loft(
+        {AtDepth(outline(0), z), AtDepth(outline(0.003f), z - 0.005f), AtDepth(outline(0.007f), z + 0.03f)},
+        {.closed = true, .creaseDegrees = 120});
     for (const float up : {-0.28f, 0.0f, 0.28f}) {
         const float width = size.x * (style.roundVents && up != 0 ? 0.78f : 0.96f);
         mesh.Use(kSwitch).Panel({x, y + up * size.y, z - 0.002f}, {width, 0.005f});
@@ -134,7 +145,8 @@ void AddVent(MeshBuilder& mesh, float x, const CockpitStyle& style) {
 void AddConsole(MeshBuilder& mesh, const CockpitStyle& style) {
     const vec3 centre = kConsoleCentre;
     if (style.console == Console::Screen) {
-        mesh.Use(kSatin.Shaded(0.5f)).Extrude(RoundedRect(centre, kScreenSize + 0.022f, 0.012f), centre.z + 0.004f, centre.z + 0.025f);
+        mesh.Use(kSatin.Shaded(0.5f))
+            .Extrude(RoundedRect(centre, kScreenSize + 0.022f, 0.012f), centre.z + 0.004f, centre.z + 0.025f);
         AddFace(mesh.Use(kRecess), RoundedRect(centre, kScreenSize + 0.016f, 0.01f), centre.z + 0.002f);
     } else {
         for (const float step : {-1.0f, 0.0f, 1.0f}) {
@@ -147,7 +159,8 @@ void AddConsole(MeshBuilder& mesh, const CockpitStyle& style) {
         mesh.Use(kPlastic.Shaded(0.7f)).Extrude(RoundedRect({0, -0.05f}, {0.26f, 0.2f}, 0.02f, 2), 0, 0.08f);
         for (int key = -2; key <= 2; ++key) {
             mesh.Use(kSwitch).Panel({key * 0.044f, 0.025f, -0.003f}, {0.039f, 0.022f});
-            mesh.Use(Glowing(key == 0 ? Rgb(0xff3b2a) : style.accent)).Panel({key * 0.044f, 0.028f, -0.004f}, {0.014f, 0.003f});
+            mesh.Use(Glowing(key == 0 ? Rgb(0xff3b2a) : style.accent))
+                .Panel({key * 0.044f, 0.028f, -0.004f}, {0.014f, 0.003f});
         }
         for (const float x : {-0.078f, 0.0f, 0.078f}) {
             AddFace(mesh.Use(Glowing(style.accent)), Ellipse({x, -0.025f}, vec2(0.023f), 12), -0.002f);
@@ -158,17 +171,22 @@ void AddConsole(MeshBuilder& mesh, const CockpitStyle& style) {
 }
 
 void AddDoor(MeshBuilder& mesh, const CockpitStyle& style) {
-    const Outline profile{{0.04f, -0.3f}, {0.01f, -0.288f}, {-0.03f, -0.295f}, {-0.05f, -0.33f},
+    const Outline profile{{0.04f, -0.3f},    {0.01f, -0.288f},  {-0.03f, -0.295f}, {-0.05f, -0.33f},
                           {-0.045f, -0.37f}, {-0.05f, -0.374f}, {-0.07f, -0.8f}};
     const auto surfaceAt = [&](int, int point) {
-        return point < 3 ? Surface{style.dash} : point == 3 ? Surface{style.inlay, 0.25f} : point == 4 ? Glowing(style.accent) : Surface{style.leather};
+        return point < 3    ? Surface{style.dash}
+               : point == 3 ? Surface{style.inlay, 0.25f}
+               : point == 4 ? Glowing(style.accent)
+                            : Surface{style.leather};
     };
-    mesh.At({{kHalfWidth, 0, 0}}, [&] { mesh.Loft({AtDepth(profile, 0), AtDepth(profile, 1.06f)}, {.surfaceAt = surfaceAt}); });
+    mesh.At({{kHalfWidth, 0, 0}}, [&] {
+        mesh.Loft({AtDepth(profile, 0), AtDepth(profile, 1.06f)}, {.surfaceAt = surfaceAt});
+    });
 }
 
 void AddPillarAndRoof(MeshBuilder& mesh, const CockpitStyle& style) {
     // One beam rises from the corner of the dashboard, bends, and runs along the top of the windscreen.
-    const Path beam{{0.8f, -0.31f, 1.03f}, {0.76f, -0.1f, 0.87f}, {0.71f, 0.1f, 0.68f}, {0.67f, 0.2f, 0.58f},
+    const Path beam{{0.8f, -0.31f, 1.03f}, {0.76f, -0.1f, 0.87f},  {0.71f, 0.1f, 0.68f}, {0.67f, 0.2f, 0.58f},
                     {0.6f, 0.245f, 0.57f}, {0.35f, 0.268f, 0.61f}, {0, 0.275f, 0.63f}};
     mesh.Use(style.lining).Tube(beam, 0.03f, 8);
     Path seal = beam;
@@ -196,8 +214,12 @@ void AddFurniture(MeshBuilder& mesh, const CockpitStyle& style) {
 void AddBonnet(MeshBuilder& mesh, const CockpitStyle& style, const Surface& paint) {
     const std::vector<float> across{1.08f, 1.0f, 0.9f, 0.78f, 0.64f, 0.5f, 0.36f, 0.3f, 0.05f, 0};
     const Outline fall{{0, -0.31f}, {0.35f, -0.305f}, {0.7f, -0.335f}, {1, -0.44f}};
-    const Outline crown{{0, style.bulge}, {0.3f, style.bulge * 0.85f}, {0.52f, -0.012f}, {0.8f, style.wings - 0.025f},
-                        {1, style.wings * 0.4f - 0.06f}, {1.08f, -0.15f}};
+    const Outline crown{{0, style.bulge},
+                        {0.3f, style.bulge * 0.85f},
+                        {0.52f, -0.012f},
+                        {0.8f, style.wings - 0.025f},
+                        {1, style.wings * 0.4f - 0.06f},
+                        {1.08f, -0.15f}};
     std::vector<Path> sections;
     for (const float along : {0.0f, 0.15f, 0.3f, 0.45f, 0.6f, 0.75f, 0.88f, 1.0f}) {
         Path& section = sections.emplace_back();
@@ -213,8 +235,12 @@ void AddBonnet(MeshBuilder& mesh, const CockpitStyle& style, const Surface& pain
         return style.stripes && across[point] == 0.3f ? Surface{*style.stripes, coat.gloss, coat.glow} : coat;
     };
     // Leaning the normals outward and back gives the shape more relief than its few pixels of height would show.
-    const auto deepen = [](engine::Vertex& vertex) { vertex.normal = glm::normalize(vertex.normal * vec3(3.5f, 1, 3)); };
-    mesh.Reworked(deepen, [&] { OnBothSides(mesh, [&] { mesh.Loft(sections, {.creaseDegrees = 80, .surfaceAt = surfaceAt}); }); });
+    const auto deepen = [](engine::Vertex& vertex) {
+        vertex.normal = glm::normalize(vertex.normal * vec3(3.5f, 1, 3));
+    };
+    mesh.Reworked(deepen, [&] {
+        OnBothSides(mesh, [&] { mesh.Loft(sections, {.creaseDegrees = 80, .surfaceAt = surfaceAt}); });
+    });
     if (style.scoop) {
         mesh.Use(style.stripes.value_or(paint.color), coat.gloss);
         mesh.TaperedBox({kMiddleX, -0.31f, 1.75f}, {0.46f, 0.6f}, {0.36f, 0.2f}, 0.045f + style.bulge, {0, 0.2f});
@@ -243,21 +269,30 @@ void AddSteeringWheel(MeshBuilder& mesh, const CockpitStyle& style) {
             return;
         }
         mesh.Use(style.rim, 0.08f).Tube(rim(8, 34, 3), thickness + 0.0025f, 8);
-        mesh.Use(kPlastic).Extrude({{0, -0.04f}, {0.12f, -0.024f}, {kRadius, -0.026f}, {kRadius, 0.022f}, {0.13f, 0.018f}, {0, 0.036f}}, -0.006f, 0.012f);
-        mesh.Use(racing ? Surface{style.inlay, 0.25f} : kSatin).Tube({{0.05f, 0.03f, -0.007f}, {0.13f, 0.018f, -0.007f}, {0.17f, 0.02f, -0.007f}}, 0.003f, 4);
+        mesh.Use(kPlastic).Extrude(
+            {{0, -0.04f}, {0.12f, -0.024f}, {kRadius, -0.026f}, {kRadius, 0.022f}, {0.13f, 0.018f}, {0, 0.036f}},
+            -0.006f, 0.012f);
+        mesh.Use(racing ? Surface{style.inlay, 0.25f} : kSatin)
+            .Tube({{0.05f, 0.03f, -0.007f}, {0.13f, 0.018f, -0.007f}, {0.17f, 0.02f, -0.007f}}, 0.003f, 4);
         for (const float x : {0.085f, 0.115f}) {
             AddFace(mesh.Use(kSwitch), RoundedRect({x, -0.001f}, {0.024f, 0.02f}, 0.005f, 1), -0.008f);
             mesh.Use(Glowing(style.accent)).Panel({x, 0, -0.009f}, {0.009f, 0.003f});
         }
-        if (racing) mesh.Use(kSatin.Shaded(0.6f)).Extrude({{0.14f, 0}, {0.165f, 0}, {0.168f, 0.05f}, {0.152f, 0.075f}}, 0.035f, 0.039f);
+        if (racing)
+            mesh.Use(kSatin.Shaded(0.6f))
+                .Extrude({{0.14f, 0}, {0.165f, 0}, {0.168f, 0.05f}, {0.152f, 0.075f}}, 0.035f, 0.039f);
     });
-    mesh.Use(classic ? kSatin : kPlastic).Extrude({{-0.014f, -0.16f}, {0.014f, -0.16f}, {0.03f, 0}, {-0.03f, 0}}, 0, 0.008f);
+    mesh.Use(classic ? kSatin : kPlastic)
+        .Extrude({{-0.014f, -0.16f}, {0.014f, -0.16f}, {0.03f, 0}, {-0.03f, 0}}, 0, 0.008f);
 
     const auto boss = [&](float size, float z) {
-        return AtDepth(classic || racing ? Ellipse({}, vec2(0.044f * size), 16) : RoundedRect({0, -0.004f}, vec2(0.125f, 0.094f) * size, 0.035f * size), z);
+        return AtDepth(classic || racing ? Ellipse({}, vec2(0.044f * size), 16)
+                                         : RoundedRect({0, -0.004f}, vec2(0.125f, 0.094f) * size, 0.035f * size),
+                       z);
     };
-    mesh.Use(style.dash).Loft({boss(0, -0.026f), boss(0.75f, -0.025f), boss(0.97f, -0.016f), boss(1, 0.02f)},
-                             {.closed = true, .creaseDegrees = 80});
+    mesh.Use(style.dash)
+        .Loft({boss(0, -0.026f), boss(0.75f, -0.025f), boss(0.97f, -0.016f), boss(1, 0.02f)},
+              {.closed = true, .creaseDegrees = 80});
 }
 
 }  // namespace content

@@ -155,7 +155,8 @@ engine::MeshRef Faces(const CockpitStyle& style) {
 Object& AddNeedle(Object& cabin, const char* name, vec3 dial) {
     const engine::MeshRef mesh = SharedMesh("Cockpit/Needle", [](MeshBuilder& needle) {
         needle.At({.angles = {0, 0, kRestDegrees}, .scale = vec3(kDialRadius)}, [&] {
-            needle.Use(kNeedle, 0, 1).Quad({-0.2f, -0.04f, 0}, {-0.2f, 0.04f, 0}, {0.9f, 0.012f, 0}, {0.9f, -0.012f, 0});
+            needle.Use(kNeedle, 0, 1)
+                .Quad({-0.2f, -0.04f, 0}, {-0.2f, 0.04f, 0}, {0.9f, 0.012f, 0}, {0.9f, -0.012f, 0});
             needle.Use(Rgb(0x2a2d34), 0, 1).Polygon(AtDepth(Ellipse({}, {0.14f, -0.14f}, 12), -0.02f));
         });
     });
@@ -193,7 +194,8 @@ engine::Text& AddReadout(Object& cabin) {
                 for (const Outline& stroke : TextStrokes(name)) {
                     const Outline band = Band(stroke, 0.16f);
                     const auto middle = band.begin() + stroke.size();
-                    pen.Loft({AtDepth({band.rbegin(), std::reverse_iterator(middle)}, 0), AtDepth({band.begin(), middle}, 0)});
+                    pen.Loft({AtDepth({band.rbegin(), std::reverse_iterator(middle)}, 0),
+                              AtDepth({band.begin(), middle}, 0)});
                 }
             });
         });

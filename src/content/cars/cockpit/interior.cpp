@@ -27,7 +27,8 @@ struct MirrorPlace {
 };
 
 constexpr MirrorPlace kBackMirror{{{0.28f, 0.155f, 0.64f}, {0, 10, 0}}, {0.22f, 0.066f}, {0.3f, 0.1f, -1.5f}, 0, 16};
-constexpr MirrorPlace kLeftMirror{{{-0.655f, -0.205f, 0.98f}, {0, -20, 0}}, {0.18f, 0.105f}, {-0.8f, -0.1f, -0.6f}, 14, 24};
+constexpr MirrorPlace kLeftMirror{
+    {{-0.655f, -0.205f, 0.98f}, {0, -20, 0}}, {0.18f, 0.105f}, {-0.8f, -0.1f, -0.6f}, 14, 24};
 
 Mirror SharedMirror(const std::string& name, engine::ivec2 size) {
     return *engine::LoadOrMake<Mirror>(name, [&] {
@@ -58,8 +59,9 @@ void AddMirrorHousing(MeshBuilder& mesh, const MirrorPlace& place, const Surface
     mesh.At(place.glass, [&] {
         const Path lip = AtDepth(GlassOutline(place, 0.005f), -0.006f);
         mesh.Loft({AtDepth(GlassOutline(place, -0.001f), 0), lip}, {.closed = true});
-        mesh.Use(shell).Loft({lip, AtDepth(GlassOutline(place, 0.011f), 0.004f), AtDepth(GlassOutline(place, 0.004f), 0.04f)},
-                             {.closed = true, .creaseDegrees = 80});
+        mesh.Use(shell).Loft(
+            {lip, AtDepth(GlassOutline(place, 0.011f), 0.004f), AtDepth(GlassOutline(place, 0.004f), 0.04f)},
+            {.closed = true, .creaseDegrees = 80});
     });
 }
 
@@ -67,7 +69,9 @@ void AddMirror(Object& cabin, Object& cameras, const MirrorPlace& place, const M
     constexpr float kSight = 110;
     MeshBuilder glass, placed;
     const Outline outline = GlassOutline(place, 0);
-    const auto flip = [&](engine::Vertex& vertex) { vertex.uv = 0.5f + vec2(vertex.position) / place.size * vec2(-1, 1); };
+    const auto flip = [&](engine::Vertex& vertex) {
+        vertex.uv = 0.5f + vec2(vertex.position) / place.size * vec2(-1, 1);
+    };
     glass.Reworked(flip, [&] { glass.Polygon(AtDepth({outline.rbegin(), outline.rend()}, 0)); });
     placed.At(place.glass, [&] { placed.Append(glass); });
     AddModel(cabin, "Mirror", placed.Build(), mirror.material);

@@ -23,7 +23,8 @@ void Dress(Coachwork& car) {
     car.Splitter(0.06f);
 
     car.Patch(Oblong(View::Rear, {0, 0.69f}, {0.84f, 0.89f}, 0.03f), kGlossBlack);
-    for (const float x : {0.24f, 0.44f, 0.64f}) car.TailLamp(Oblong(View::Rear, {x, 0.73f}, {x + 0.165f, 0.85f}, 0.02f));
+    for (const float x : {0.24f, 0.44f, 0.64f})
+        car.TailLamp(Oblong(View::Rear, {x, 0.73f}, {x + 0.165f, 0.85f}, 0.02f));
     car.Stripe(View::Rear, {{0, 0.635f}, {0.88f, 0.635f}}, 0.035f, kChrome);
     car.Diffuser(0.68f, 0.42f, 0);
     car.Exhaust({0.56f, 0.35f}, {0.09f, 0.045f});
@@ -36,29 +37,49 @@ CarDesign Bison() {
     return {
         .name = "Bison",
         .paint = Paint(0xf56a10),
-        .shape = {.width = 1.96f,
-                  .floor = 0.19f,
-                  .tail = {.z = -2.38f, .corner = 0.14f, .sweep = 0.04f, .prow = 0.8f, .lean = 0, .tuck = 0.25f, .lift = 0.09f},
-                  .nose = {.z = 2.4f, .corner = 0.13f, .sweep = 0.09f, .prow = 0.78f, .lean = 0.1f, .tuck = 0.16f},
-                  .spine = {{-2.38f, 0.99f}, {-1.6f, 1.01f}, {0.7f, 1.0f}, {1.8f, 0.95f}, {2.4f, 0.86f}},
-                  .wings = {{-2.4f, -0.03f}, {-1.3f, 0.01f}, {-0.4f, -0.05f}, {2.2f, -0.025f}},
-                  .shoulder = 0.11f,
-                  .waist = 0.02f,
-                  .rearAxle = -1.38f,
-                  .frontAxle = 1.5f,
-                  .wheelRadius = 0.365f,
-                  .cabin = CabinShape{.back = -1.85f, .roofBack = -0.98f, .roofFront = 0.1f, .cowl = 0.76f,
-                                      .height = 1.38f, .roofDrop = 0.035f, .baseWidth = 1.64f, .roofWidth = 1.28f,
-                                      .windowEnd = {-1.02f, -0.7f}}},
-        .wheels = {.metal = kGunmetal, .lip = kChrome, .caliper = Paint(0xe02020), .rim = 0.68f,
-                   .spokeWidth = {0.3f, 0.2f}, .dish = 0.04f},
+        .shape =
+            {.width = 1.96f,
+             .floor = 0.19f,
+             .tail =
+                 {.z = -2.38f, .corner = 0.14f, .sweep = 0.04f, .prow = 0.8f, .lean = 0, .tuck = 0.25f, .lift = 0.09f},
+             .nose = {.z = 2.4f, .corner = 0.13f, .sweep = 0.09f, .prow = 0.78f, .lean = 0.1f, .tuck = 0.16f},
+             .spine = {{-2.38f, 0.99f}, {-1.6f, 1.01f}, {0.7f, 1.0f}, {1.8f, 0.95f}, {2.4f, 0.86f}},
+             .wings = {{-2.4f, -0.03f}, {-1.3f, 0.01f}, {-0.4f, -0.05f}, {2.2f, -0.025f}},
+             .shoulder = 0.11f,
+             .waist = 0.02f,
+             .rearAxle = -1.38f,
+             .frontAxle = 1.5f,
+             .wheelRadius = 0.365f,
+             .cabin = CabinShape{.back = -1.85f,
+                                 .roofBack = -0.98f,
+                                 .roofFront = 0.1f,
+                                 .cowl = 0.76f,
+                                 .height = 1.38f,
+                                 .roofDrop = 0.035f,
+                                 .baseWidth = 1.64f,
+                                 .roofWidth = 1.28f,
+                                 .windowEnd = {-1.02f, -0.7f}}},
+        .wheels = {.metal = kGunmetal,
+                   .lip = kChrome,
+                   .caliper = Paint(0xe02020),
+                   .rim = 0.68f,
+                   .spokeWidth = {0.3f, 0.2f},
+                   .dish = 0.04f},
         .dress = Dress,
         .emblem = {{0, -0.4f}, {0.16f, -0.02f}, {0.4f, 0.1f}, {0.34f, 0.38f}, {0.26f, 0.18f}, {0, 0.14f}},
         .plateY = 0.52f,
         .badgeY = 0.79f,
-        .cockpit = {.binnacle = Binnacle::Pods, .wheel = SteeringWheel::Classic, .console = Console::Gauges,
-                    .roundVents = true, .dash = Rgb(0x2a2a2d), .inlay = Rgb(0xb4b8be), .rim = Rgb(0x7a4020),
-                    .accent = Rgb(0xff9a3c), .bulge = 0.025f, .wings = 0.015f, .scoop = true,
+        .cockpit = {.binnacle = Binnacle::Pods,
+                    .wheel = SteeringWheel::Classic,
+                    .console = Console::Gauges,
+                    .roundVents = true,
+                    .dash = Rgb(0x2a2a2d),
+                    .inlay = Rgb(0xb4b8be),
+                    .rim = Rgb(0x7a4020),
+                    .accent = Rgb(0xff9a3c),
+                    .bulge = 0.025f,
+                    .wings = 0.015f,
+                    .scoop = true,
                     .stripes = kGlossBlack.color},
     };
 }

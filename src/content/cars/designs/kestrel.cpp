@@ -8,7 +8,9 @@ namespace {
 constexpr Surface kTeamRed = Paint(0xe02828), kTeamBlue = Paint(0x1747a8), kGold{Rgb(0xd9a833), 0.45f};
 
 void PaintLivery(Coachwork& car) {
-    car.Patch({View::Side, {{-2.0f, 0.76f}, {-0.9f, 0.72f}, {-0.2f, 0.26f}, {0.2f, 0.26f}, {-0.75f, 0.88f}, {-2.0f, 0.9f}}}, kTeamBlue);
+    car.Patch(
+        {View::Side, {{-2.0f, 0.76f}, {-0.9f, 0.72f}, {-0.2f, 0.26f}, {0.2f, 0.26f}, {-0.75f, 0.88f}, {-2.0f, 0.9f}}},
+        kTeamBlue);
     car.Patch({View::Side, {{0.27f, 0.26f}, {0.47f, 0.26f}, {-0.48f, 0.88f}, {-0.68f, 0.88f}}}, kTeamRed);
     for (const auto& [from, to, colour] : {std::tuple(0.0f, 0.2f, kTeamBlue), std::tuple(0.23f, 0.3f, kTeamRed)}) {
         car.Patch(Oblong(View::Top, {from, 0.95f}, {to, 2.1f}), colour);
@@ -64,17 +66,35 @@ CarDesign Kestrel() {
                   .flare = 0.065f,
                   .rearAxle = -1.26f,
                   .frontAxle = 1.3f,
-                  .cabin = CabinShape{.back = -1.68f, .roofBack = -0.92f, .roofFront = 0.25f, .cowl = 1.0f,
-                                      .height = 1.42f, .roofDrop = 0.03f, .baseWidth = 1.58f, .roofWidth = 1.22f,
-                                      .windowEnd = {-1.15f, -0.72f}, .posts = {-0.45f}}},
-        .wheels = {.metal = kGold, .lip = kGold, .caliper = kTeamRed, .rim = 0.68f, .spokes = 12, .spokeWidth = {0.07f, 0.1f}},
+                  .cabin = CabinShape{.back = -1.68f,
+                                      .roofBack = -0.92f,
+                                      .roofFront = 0.25f,
+                                      .cowl = 1.0f,
+                                      .height = 1.42f,
+                                      .roofDrop = 0.03f,
+                                      .baseWidth = 1.58f,
+                                      .roofWidth = 1.22f,
+                                      .windowEnd = {-1.15f, -0.72f},
+                                      .posts = {-0.45f}}},
+        .wheels = {.metal = kGold,
+                   .lip = kGold,
+                   .caliper = kTeamRed,
+                   .rim = 0.68f,
+                   .spokes = 12,
+                   .spokeWidth = {0.07f, 0.1f}},
         .dress = Dress,
         .emblem = {{0, -0.4f}, {0.1f, -0.08f}, {0.46f, 0.24f}, {0.08f, 0.12f}, {0, 0.26f}},
         .plateY = 0.6f,
         .badgeY = 0.815f,
-        .cockpit = {.binnacle = Binnacle::Pods, .wheel = SteeringWheel::Racing, .console = Console::Gauges,
-                    .leather = Rgb(0x1f3f86), .inlay = Rgb(0x24262b), .accent = Rgb(0xffc928), .paleDials = true,
-                    .scoop = true, .stripes = kTeamBlue.color},
+        .cockpit = {.binnacle = Binnacle::Pods,
+                    .wheel = SteeringWheel::Racing,
+                    .console = Console::Gauges,
+                    .leather = Rgb(0x1f3f86),
+                    .inlay = Rgb(0x24262b),
+                    .accent = Rgb(0xffc928),
+                    .paleDials = true,
+                    .scoop = true,
+                    .stripes = kTeamBlue.color},
     };
 }
 
