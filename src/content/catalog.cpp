@@ -1,6 +1,5 @@
 #include "content/catalog.h"
 
-#include "content/cars/cars.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/play_context.h"
 #include "content/sound/sounds.h"
@@ -31,7 +30,6 @@ void CheckConfiguration() {
 
 void DefineEverything() {
     DefineSounds();
-    DefineCars();
     DefineUiRoot();
     DefinePlayContext();
     DefineMenuScene();
