@@ -1,6 +1,10 @@
 #include "scene.glsl"
 #include "finish.glsl"
 
+#ifndef SAMPLE
+#define SAMPLE texture
+#endif
+
 in vec4 vColor;
 
 #ifdef TEXTURED
@@ -47,7 +51,7 @@ void main() {
     color.rgb += vInBeam * beam();
 #endif
 #ifdef TEXTURED
-    color *= texture(_MainTex, vUv);
+    color *= SAMPLE(_MainTex, vUv);
 #endif
 #ifdef GLOSSY
     color = addGloss(color);

@@ -57,7 +57,9 @@ struct SceneResources {
     MeshRef standIn = std::make_shared<Mesh>(std::vector<Vertex>(3), std::vector<std::uint32_t>{0, 1, 2});
 };
 
-/// A point is in sight when its dot product with each plane is positive.
+constexpr int kSidePlanes = 4;
+
+/// A point is in sight when its dot product with each plane is positive. The sides come first.
 std::array<vec4, 6> FrustumPlanes(const mat4& worldToClip) {
     const mat4 rows = glm::transpose(worldToClip);
     return {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
@@ -200,7 +202,11 @@ void ScenePass::Begin() {
 
 void ScenePass::DrawSky() {
     DrawPiece(Local<SceneResources>().sky, Layering::Solid);
-    for (const Piece& piece : atmosphere_.backdrop) DrawPiece(piece, Layering::SeeThrough);
+    for (const Piece& piece : atmosphere_.backdrop) {
+        const Bounds bounds = Placed(piece.mesh->bounds(), piece.placement);
+        const auto shutsOut = [&](const vec4& plane) { return FarthestAlong(bounds, plane) < 0; };
+        if (std::none_of(frustum_.begin(), frustum_.begin() + kSidePlanes, shutsOut)) DrawPiece(piece, Layering::SeeThrough);
+    }
 }
 
 void ScenePass::DrawPiece(const Piece& piece, Layering layering) {
