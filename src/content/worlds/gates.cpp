@@ -32,13 +32,15 @@ void ModelGate(MeshBuilder& mesh) {
     constexpr float kBannerY = kHeadroom + 1.6f;
     mesh.Use(kDarkSquare).Box({0, kBannerY, 0}, {2 * kPostX, 3.1f, 0.8f});
     mesh.At({{0, kBannerY, -0.6f}}, [&] { AddChequers(mesh, 22, 3, 0.85f); });
-    for (float y : {kBannerY - 1.5f, kBannerY + 1.5f}) mesh.Use(kLightSquare).Box({0, y, -0.3f}, {2 * kPostX, 0.2f, 0.8f});
+    for (float y : {kBannerY - 1.5f, kBannerY + 1.5f})
+        mesh.Use(kLightSquare).Box({0, y, -0.3f}, {2 * kPostX, 0.2f, 0.8f});
     mesh.Mirrored([&] {
         mesh.Use(kDarkSquare).TaperedBox({kPostX, 0, 0}, {1.9f, 1.6f}, {1.5f, 1.2f}, kBannerY + 2.2f);
         mesh.Use(kLightSquare);
         for (float y = 1; y < kBannerY + 1; y += 1.5f) {
             mesh.At({{kPostX, y, -1}}, [&] {
-                mesh.Polygon({{-0.65f, 0, 0}, {-0.65f, 0.7f, 0}, {0, 1.2f, 0}, {0.65f, 0.7f, 0}, {0.65f, 0, 0}, {0, 0.5f, 0}});
+                mesh.Polygon(
+                    {{-0.65f, 0, 0}, {-0.65f, 0.7f, 0}, {0, 1.2f, 0}, {0.65f, 0.7f, 0}, {0.65f, 0, 0}, {0, 0.5f, 0}});
             });
         }
         mesh.Box({kPostX - 0.95f, kHeadroom / 2, 0}, {0.15f, kHeadroom, 0.9f});

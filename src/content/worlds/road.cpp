@@ -26,7 +26,8 @@ float Line(float x, float centre, float width) {
 }
 
 Color Asphalt(const RoadLook& look, vec2 place) {
-    float tone = 0.93f + 0.09f * Noise({place.x * 1.5f, place.y / 4}, 3) + 0.06f * Noise({place.x * 9, place.y / 1.5f}, 8);
+    float tone =
+        0.93f + 0.09f * Noise({place.x * 1.5f, place.y / 4}, 3) + 0.06f * Noise({place.x * 9, place.y / 1.5f}, 8);
     for (float lane : game::kLaneX) {
         const float fromWheelTrack = std::abs(std::abs(place.x - lane) - 0.8f);
         tone -= 0.08f * glm::smoothstep(0.55f, 0.0f, fromWheelTrack);
@@ -96,7 +97,9 @@ Color LightAt(vec3 place, const std::vector<LightPool>& pools) {
 }
 
 void AddSurface(MeshBuilder& road, const std::vector<LightPool>& pools, Range range) {
-    const engine::ivec2 cells = pools.empty() ? engine::ivec2(2, 2) : range == Range::Near ? engine::ivec2(12, 20) : engine::ivec2(4, 8);
+    const engine::ivec2 cells = pools.empty()          ? engine::ivec2(2, 2)
+                                : range == Range::Near ? engine::ivec2(12, 20)
+                                                       : engine::ivec2(4, 8);
     const auto rowLength = static_cast<std::uint32_t>(cells.x + 1);
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -106,7 +109,8 @@ void AddSurface(MeshBuilder& road, const std::vector<LightPool>& pools, Range ra
             const auto here = static_cast<std::uint32_t>(vertices.size());
             vertices.push_back(RoadVertex(place, LightAt(place, pools)));
             if (row == 0 || column == 0) continue;
-            indices.insert(indices.end(), {here - rowLength - 1, here - 1, here, here - rowLength - 1, here, here - rowLength});
+            indices.insert(indices.end(),
+                           {here - rowLength - 1, here - 1, here, here - rowLength - 1, here, here - rowLength});
         }
     }
     road.Add(vertices, indices);

@@ -22,7 +22,7 @@ namespace {
 constexpr int kSceneCount = 3;
 /// From the camera to the middle of a section.
 constexpr float kFarDistance = 105;
-constexpr float kStartLineZ = 52;
+constexpr float kStartLineZ = 34;
 constexpr engine::ivec2 kPostcardSize{768, 512};
 
 Landscape LandscapeOf(int sceneNumber) {
@@ -58,7 +58,8 @@ public:
             const MeshRef built = mesh.Build();
             layers.push_back({built, built, material});
         };
-        if (scenery.near.triangleCount() > 0) layers.push_back({scenery.near.Build(), scenery.far.Build(), SolidMaterial()});
+        if (scenery.near.triangleCount() > 0)
+            layers.push_back({scenery.near.Build(), scenery.far.Build(), SolidMaterial()});
         add(scenery.solid, SolidMaterial());
         add(scenery.signs, signs_);
         add(scenery.tiled, tiled_);
@@ -94,7 +95,9 @@ engine::Still Postcard(int sceneNumber) {
     const Landscape::Postcard& spot = builder.landscape.postcard;
     engine::Still still{
         .atmosphere = builder.landscape.atmosphere,
-        .viewpoint = {.position = {1.8f, 3.2f, -kHalfSection}, .rotation = engine::FromEuler({-6, spot.bearing, 0}), .fieldOfView = 44},
+        .viewpoint = {.position = {1.8f, 3.2f, -kHalfSection},
+                      .rotation = engine::FromEuler({-6, spot.bearing, 0}),
+                      .fieldOfView = 44},
         .drawsSky = true,
     };
     still.atmosphere.headlight = engine::kBlack;
@@ -123,8 +126,8 @@ World BuildWorld(int sceneNumber, Object& roadRoot, Object& car) {
         world.groupSizes.push_back(kSectionsPerGroup);
         for (int index = 0; index < kSectionsPerGroup; ++index) {
             const int number = world.sections->childCount();
-            AddLayers(*world.sections, fmt::format("Section{}", number), static_cast<float>(number * game::kSectionLength),
-                      builder.SectionLayers(group, index));
+            AddLayers(*world.sections, fmt::format("Section{}", number),
+                      static_cast<float>(number * game::kSectionLength), builder.SectionLayers(group, index));
         }
     }
     return world;

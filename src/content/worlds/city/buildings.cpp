@@ -15,7 +15,8 @@ constexpr int kWindowsPerTile = 32;
 constexpr int kWindowPixels = 16;
 constexpr float kStoreyHeight = 3;
 constexpr Color kRoof = Rgb(0x2a2c48);
-constexpr Color kGlassTints[] = {{1, 0.95f, 0.85f}, {0.6f, 0.9f, 1.25f}, {1.15f, 0.8f, 1.1f}, {0.8f, 0.85f, 1.2f}, {0.6f, 1.1f, 1.15f}};
+constexpr Color kGlassTints[] = {
+    {1, 0.95f, 0.85f}, {0.6f, 0.9f, 1.25f}, {1.15f, 0.8f, 1.1f}, {0.8f, 0.85f, 1.2f}, {0.6f, 1.1f, 1.15f}};
 
 engine::Bitmap PaintFacade() {
     constexpr Color kLamps[] = {Rgb(0xffd98a), Rgb(0xffe9b8), Rgb(0xffc266), Rgb(0xcfe8ff)};
@@ -25,7 +26,8 @@ engine::Bitmap PaintFacade() {
         const Color lamp = Pick(kLamps, random);
         for (int bay = 0; bay < kWindowsPerTile; ++bay) {
             const bool lit = Noise({bay / 2.0f, storey}, kWindowsPerTile / 2) + random.Float(-0.25f, 0.25f) > 0.54f;
-            const Color glass = lit ? Shade(lamp, random.Float(0.6f, 1)) : Shade(Rgb(0x27305c), random.Float(0.8f, 1.2f));
+            const Color glass =
+                lit ? Shade(lamp, random.Float(0.6f, 1)) : Shade(Rgb(0x27305c), random.Float(0.8f, 1.2f));
             const vec2 corner = vec2(bay, storey) * float{kWindowPixels};
             painter.Gradient({corner + vec2(2, 4), corner + vec2(14, 13)}, Shade(glass, 0.8f), glass);
         }
@@ -52,7 +54,8 @@ void AddStoreys(Scenery& building, float base, vec3 size, Color tint, float bayW
 }  // namespace
 
 engine::TextureRef FacadeTexture() {
-    return engine::Texture::Deferred(engine::ivec2(kWindowsPerTile * kWindowPixels), {.repeat = true, .mipmaps = true}, PaintFacade);
+    return engine::Texture::Deferred(engine::ivec2(kWindowsPerTile * kWindowPixels), {.repeat = true, .mipmaps = true},
+                                     PaintFacade);
 }
 
 Scenery Block(vec3 size, int seed) {
@@ -60,7 +63,9 @@ Scenery Block(vec3 size, int seed) {
     Scenery block;
     const Color tint = Pick(kGlassTints, random);
     AddStoreys(block, 0, size, tint, random.Float(1.8f, 3), random);
-    if (random.Int(0, 2)) block.solid.Use(Pick(kNeonColors, random), 0, 1).Box({0, size.y - 0.2f, 0}, {size.x + 0.7f, 0.3f, size.z + 0.7f});
+    if (random.Int(0, 2))
+        block.solid.Use(Pick(kNeonColors, random), 0, 1)
+            .Box({0, size.y - 0.2f, 0}, {size.x + 0.7f, 0.3f, size.z + 0.7f});
     return block;
 }
 
@@ -76,9 +81,13 @@ Scenery Skyscraper(vec3 size, int seed) {
     MeshBuilder& mesh = tower.solid.Use(neon, 0, 1);
     mesh.Box({0, size.y - 0.6f, 0}, {upper.x + 0.7f, 0.8f, upper.z + 0.7f});
     switch (random.Int(0, 3)) {
-        case 0: mesh.Mirrored([&] { mesh.Panel({size.x / 2, shoulder / 2, -size.z / 2 - 0.3f}, {0.45f, shoulder}); }); break;
+        case 0:
+            mesh.Mirrored([&] { mesh.Panel({size.x / 2, shoulder / 2, -size.z / 2 - 0.3f}, {0.45f, shoulder}); });
+            break;
         case 1: mesh.Box({0, shoulder - 0.4f, 0}, {size.x + 0.7f, 0.5f, size.z + 0.7f}); break;
-        case 2: mesh.Use(Shade(neon, 0.6f), 0, 0.7f).TaperedBox({0, size.y, 0}, {upper.x, upper.z}, vec2(0.4f), 8); break;
+        case 2:
+            mesh.Use(Shade(neon, 0.6f), 0, 0.7f).TaperedBox({0, size.y, 0}, {upper.x, upper.z}, vec2(0.4f), 8);
+            break;
     }
     AddBar(mesh.Use(kSteel), {0, size.y, 0}, {0, size.y + 12, 0}, 0.3f);
     AddHalo(tower, {0, size.y + 12, -0.5f}, vec2(3.5f), Rgb(0xff3030));
@@ -95,12 +104,16 @@ Scenery Shopfront(float length, float side, int seed) {
     mesh.At({.angles = {0, side * 90, 0}}, [&] {
         mesh.Use(kRoof).Box({0, 2.2f, 0}, {length, 4.4f, 0.8f});
         const int panes = static_cast<int>(length / kPaneWidth);
-        mesh.Reworked([](engine::Vertex& vertex) { vertex.color = Shade(vertex.color, 0.35f + vertex.position.y * 0.2f); }, [&] {
-            for (int pane = 0; pane < panes; ++pane) {
-                mesh.Use(Shade(interior, random.Float(0.7f, 1)), 0, 1).Panel({(pane - (panes - 1) / 2.0f) * kPaneWidth, 1.8f, -0.46f}, {kPaneWidth - 0.6f, 2.7f});
-            }
-        });
-        mesh.Use(Shade(neon, 0.45f), 0, 0.6f).TaperedBox({0, 3.4f, -0.9f}, {length - 1, 1.4f}, {length - 1, 0.1f}, 0.7f, {0, 0.5f});
+        mesh.Reworked(
+            [](engine::Vertex& vertex) { vertex.color = Shade(vertex.color, 0.35f + vertex.position.y * 0.2f); },
+            [&] {
+                for (int pane = 0; pane < panes; ++pane) {
+                    mesh.Use(Shade(interior, random.Float(0.7f, 1)), 0, 1)
+                        .Panel({(pane - (panes - 1) / 2.0f) * kPaneWidth, 1.8f, -0.46f}, {kPaneWidth - 0.6f, 2.7f});
+                }
+            });
+        mesh.Use(Shade(neon, 0.45f), 0, 0.6f)
+            .TaperedBox({0, 3.4f, -0.9f}, {length - 1, 1.4f}, {length - 1, 0.1f}, 0.7f, {0, 0.5f});
         mesh.Use(neon, 0, 1).Box({0, 3.35f, -1.6f}, {length - 1, 0.14f, 0.14f});
     });
     shop.pools.push_back({{-side * 1.5f, 0, 0}, length / 2, Mix(interior, neon, 0.6f) * 1.8f});

@@ -28,12 +28,14 @@ struct Neon {
     Sign sign;
     Color glow;
 };
-constexpr Neon kNeons[] = {{Sign::NeonBar, Rgb(0xff3da6)},    {Sign::NeonNoodles, Rgb(0xff8a2e)}, {Sign::NeonHotel, Rgb(0x36d6ff)},
-                           {Sign::NeonArcade, Rgb(0x58ff7a)}, {Sign::NeonClub, Rgb(0xb45cff)},    {Sign::NeonOpen, Rgb(0xff5a3c)}};
+constexpr Neon kNeons[] = {{Sign::NeonBar, Rgb(0xff3da6)},   {Sign::NeonNoodles, Rgb(0xff8a2e)},
+                           {Sign::NeonHotel, Rgb(0x36d6ff)}, {Sign::NeonArcade, Rgb(0x58ff7a)},
+                           {Sign::NeonClub, Rgb(0xb45cff)},  {Sign::NeonOpen, Rgb(0xff5a3c)}};
 
 void AddGround(Section& section, Color color) {
     constexpr float kWidth = 260;
-    for (float side : kSides) section.solid.Use(color).Floor({side * (kVergeEdgeX + kWidth / 2), 0, 0}, {kWidth, game::kSectionLength});
+    for (float side : kSides)
+        section.solid.Use(color).Floor({side * (kVergeEdgeX + kWidth / 2), 0, 0}, {kWidth, game::kSectionLength});
 }
 
 /// One on each side, somewhere from `nearest` to `farthest` from the road.
@@ -59,7 +61,8 @@ void Downtown(Section& section) {
     for (float side : kSides) {
         for (float z : EvenlyAlong(2)) {
             const bool tall = random.Int(0, 3) > 0;
-            const vec3 size{random.Float(14, 19), tall ? random.Float(34, 66) : random.Float(12, 21), random.Float(16, 20)};
+            const vec3 size{random.Float(14, 19), tall ? random.Float(34, 66) : random.Float(12, 21),
+                            random.Float(16, 20)};
             const float frontage = kFrontageX + random.Float(1, 5);
             const int seed = section.AnySeed();
             section.Place(tall ? Skyscraper(size, seed) : Block(size, seed), {{side * (frontage + size.x / 2), 0, z}});
@@ -124,7 +127,9 @@ void Park(Section& section) {
         for (float z : EvenlyAlong(4)) {
             Scenery tree;
             const Scenery unlit = RoundTree(Pick(kFloodlitLeaves, section.random), section.AnySeed());
-            const auto floodlight = [](engine::Vertex& vertex) { vertex.glow = engine::Clamp01(0.35f - vertex.normal.y * 0.3f); };
+            const auto floodlight = [](engine::Vertex& vertex) {
+                vertex.glow = engine::Clamp01(0.35f - vertex.normal.y * 0.3f);
+            };
             tree.solid = unlit.solid;
             tree.near.Reworked(floodlight, [&] { tree.near.Append(unlit.near); });
             tree.far.Reworked(floodlight, [&] { tree.far.Append(unlit.far); });
@@ -161,7 +166,8 @@ std::vector<engine::Piece> CityBackdrop() {
     }
     sky.Disc(kMoonPlace, {8, 8}, Rgb(0xa8b8ff, 0.45f), Rgb(0x8090ff, 0));
     sky.Disc(kMoonPlace, {2.05f, 2}, Rgb(0xfffdf0), Rgb(0xe6ecff), 32);
-    for (vec3 crater : {vec3(-0.7f, 0.6f, 0.5f), vec3(0.6f, -0.5f, 0.65f), vec3(-0.5f, -0.9f, 0.3f), vec3(0.7f, 0.9f, 0.25f)}) {
+    for (vec3 crater :
+         {vec3(-0.7f, 0.6f, 0.5f), vec3(0.6f, -0.5f, 0.65f), vec3(-0.5f, -0.9f, 0.3f), vec3(0.7f, 0.9f, 0.25f)}) {
         sky.Disc(kMoonPlace + vec2(crater), vec2(crater.z), Rgb(0xd0d8f2), Rgb(0xdde3f8), 10);
     }
     AddSkyline(sky, 7.5f, Rgb(0x3c2c7c), 4, 1);

@@ -18,7 +18,8 @@ constexpr Color kConcrete = Rgb(0xa9adc4);
 Scenery StreetLamp(Color light) {
     constexpr vec3 kHead{-2.6f, kHeadroom + 0.2f, 0};
     Scenery lamp;
-    lamp.solid.Use(Rgb(0x8a90b0)).Tube({{0, 0, 0}, {0, kHead.y - 1, 0}, {-0.7f, kHead.y, 0}, kHead + vec3(0, 0.15f, 0)}, 0.11f, 4);
+    lamp.solid.Use(Rgb(0x8a90b0))
+        .Tube({{0, 0, 0}, {0, kHead.y - 1, 0}, {-0.7f, kHead.y, 0}, kHead + vec3(0, 0.15f, 0)}, 0.11f, 4);
     lamp.solid.Use(Mix(light, kWhite, 0.6f), 0, 1).Box(kHead, {1.2f, 0.2f, 0.5f});
     AddHalo(lamp, kHead - vec3(0, 0.1f, 0.4f), {4.6f, 3.4f}, light.WithAlpha(0.85f));
     lamp.pools.push_back({{kHead.x - 1.6f, 0, 0}, 10, light * 2.6f});
@@ -43,9 +44,12 @@ void AddKerbs(Section& section) {
 
 void AddLitBarrier(Section& section, float side, Color light) {
     constexpr float x = kAsphaltEdgeX;
-    AddStrip(section.solid.Use(kConcrete), side, {{x, 0}, {x + 0.22f, 0.3f}, {x + 0.28f, 0.95f}, {x + 0.6f, 0.95f}, {x + 0.7f, 0}});
+    AddStrip(section.solid.Use(kConcrete), side,
+             {{x, 0}, {x + 0.22f, 0.3f}, {x + 0.28f, 0.95f}, {x + 0.6f, 0.95f}, {x + 0.7f, 0}});
     for (float z : EvenlyAlong(6)) {
-        section.solid.Use(light, 0, 1).At({{side * (x + 0.2f), 0.72f, z}, {0, side * 90, 0}}, [&] { section.solid.Panel({}, {5, 0.12f}); });
+        section.solid.Use(light, 0, 1).At({{side * (x + 0.2f), 0.72f, z}, {0, side * 90, 0}}, [&] {
+            section.solid.Panel({}, {5, 0.12f});
+        });
     }
 }
 
@@ -83,16 +87,20 @@ Scenery Overpass(Color light) {
         for (float x : {11.5f, 36.0f, 62.0f}) mesh.Use(kConcrete).TaperedBox({x, 0, 0}, {1.6f, 5}, {2.4f, 9}, kDeckY);
         mesh.Use(kWhite, 0, 1).Box({3.7f, kHeadroom + 0.2f, 0}, {0.4f, 0.15f, kWidth - 3});
     });
-    for (float x : {-4.0f, 4.0f}) AddSign(bridge.signs, Sign::Route, {x, kDeckY + 1.2f, -kWidth / 2 - 0.7f}, 5.6f, 0.9f);
+    for (float x : {-4.0f, 4.0f})
+        AddSign(bridge.signs, Sign::Route, {x, kDeckY + 1.2f, -kWidth / 2 - 0.7f}, 5.6f, 0.9f);
     bridge.pools.push_back({{}, 11, light * 2.2f});
     return bridge;
 }
 
 Scenery LightArch(Color color) {
-    const Path bow = AtDepth(Rounded({{10.2f, -3}, {10.2f, 7}, {6, 10.6f}, {-6, 10.6f}, {-10.2f, 7}, {-10.2f, -3}}, 1.5f, 2), 0);
+    const Path bow =
+        AtDepth(Rounded({{10.2f, -3}, {10.2f, 7}, {6, 10.6f}, {-6, 10.6f}, {-10.2f, 7}, {-10.2f, -3}}, 1.5f, 2), 0);
     Scenery arch;
     arch.solid.Use(Mix(color, kWhite, 0.25f), 0, 1).Tube(bow, 0.14f, 3);
-    arch.near.Use(Shade(color, 0.4f), 0, 0.8f).At({{0, 0, 0.4f}, {}, {1.025f, 1.025f, 1}}, [&] { arch.near.Tube(bow, 0.34f, 3); });
+    arch.near.Use(Shade(color, 0.4f), 0, 0.8f).At({{0, 0, 0.4f}, {}, {1.025f, 1.025f, 1}}, [&] {
+        arch.near.Tube(bow, 0.34f, 3);
+    });
     arch.pools.push_back({{-6, 0, 0}, 6, color * 2.2f});
     arch.pools.push_back({{6, 0, 0}, 6, color * 2.2f});
     return arch;

@@ -51,9 +51,11 @@ Relief ReliefOf(const Lie& middle) {
         if (x < 0) {
             const float climb = smoothstep(Mix(usual.hillFoot, middle.hillFoot, blend), 120.0f, -x);
             const float rolling = 0.35f + 0.9f * Swell(x, along, 64) + 0.2f * Swell(x, along, 18, 1);
-            height = climb * rolling * Mix(usual.hillHeight, middle.hillHeight, blend) + std::min(out * 0.12f, 1.5f) * Swell(x, along, 12, 2);
+            height = climb * rolling * Mix(usual.hillHeight, middle.hillHeight, blend) +
+                     std::min(out * 0.12f, 1.5f) * Swell(x, along, 12, 2);
         } else {
-            const float beach = Mix(usual.beachWidth, middle.beachWidth, blend) * (0.7f + 0.6f * Swell(0, along, 48, 3));
+            const float beach =
+                Mix(usual.beachWidth, middle.beachWidth, blend) * (0.7f + 0.6f * Swell(0, along, 48, 3));
             height = std::max(kSeaLevel * out / beach, kSeaBed);
         }
         return Mix(height, kSeaBed, middle.flooded * Envelope(along, 72));
@@ -63,7 +65,8 @@ Relief ReliefOf(const Lie& middle) {
 Color LandColor(vec3 place, vec3 normal) {
     const float speckle = Speckle(place);
     if (normal.y < 0.72f) return Shade(kRock, 0.9f + 0.2f * speckle);
-    if (place.y < -0.05f || place.x > 0) return Shade(kSand, (place.y < kSeaLevel + 0.3f ? 0.9f : 0.97f) + 0.05f * speckle);
+    if (place.y < -0.05f || place.x > 0)
+        return Shade(kSand, (place.y < kSeaLevel + 0.3f ? 0.9f : 0.97f) + 0.05f * speckle);
     return Mix(kGrass, kDarkGrass, speckle * 0.45f + place.y / 50);
 }
 
@@ -87,7 +90,8 @@ void AddSea(Section& section, const Relief& relief) {
                 // The water reaches in under the road, for where that is a bridge.
                 if (column == 0) cell[0].x = cell[1].x = 0;
                 if (side < 0) std::swap(cell[1], cell[3]);
-                section.tiled.Add({SeaVertex(cell[0]), SeaVertex(cell[1]), SeaVertex(cell[2]), SeaVertex(cell[3])}, {0, 1, 2, 0, 2, 3});
+                section.tiled.Add({SeaVertex(cell[0]), SeaVertex(cell[1]), SeaVertex(cell[2]), SeaVertex(cell[3])},
+                                  {0, 1, 2, 0, 2, 3});
             }
         }
     }
@@ -144,11 +148,14 @@ void PalmBeach(Section& section) {
     shore.AddGreenery(5, 4);
     shore.AddBoat(55, 120);
     if (section.index % 4 == 2) {
-        for (float z : {-14.0f, -8.0f, -2.0f, 4.0f}) section.Place(BeachHut(section.AnySeed()), {shore.Ground(17, z), {0, 65, 0}});
+        for (float z : {-14.0f, -8.0f, -2.0f, 4.0f})
+            section.Place(BeachHut(section.AnySeed()), {shore.Ground(17, z), {0, 65, 0}});
     } else {
         for (int i = 0; i < 3; ++i) section.Plant(Parasol(section.AnySeed()), shore.AnyGround(14, 22));
     }
-    if (section.index % 5 == 3) section.Place(Billboard(section.index < 5 ? Sign::Surf : Sign::Cola, 0.5f), {shore.Ground(-19, 0), {0, -15, 0}});
+    if (section.index % 5 == 3)
+        section.Place(Billboard(section.index < 5 ? Sign::Surf : Sign::Cola, 0.5f),
+                      {shore.Ground(-19, 0), {0, -15, 0}});
 }
 
 void Cliffs(Section& section) {
@@ -158,7 +165,8 @@ void Cliffs(Section& section) {
     });
     for (float side : {-1.0f, 1.0f}) AddGuardRail(section, side);
     for (int i = 0; i < 4; ++i) section.Plant(Boulder(kRock, section.AnySeed()), shore.AnyGround(13, 19), 1.6f);
-    for (int i = 0; i < 3; ++i) section.Plant(Bush(Pick(kBlossoms, section.random), section.AnySeed()), shore.AnyGround(-10.5f, -12));
+    for (int i = 0; i < 3; ++i)
+        section.Plant(Bush(Pick(kBlossoms, section.random), section.AnySeed()), shore.AnyGround(-10.5f, -12));
     if (section.index % 2 == 0) shore.AddPalms(11, 1);
 
     if (section.index == 8) {
@@ -167,7 +175,8 @@ void Cliffs(Section& section) {
         section.Place(RockArch(kSeaStack, 2), {});
     } else if (!section.atGroupEnd()) {
         const float height = section.random.Float(9, 20);
-        section.Plant(Mesa(height * 0.2f, height, kSeaStack, section.AnySeed()), {section.random.Float(38, 85), kSeaLevel - 2, 0});
+        section.Plant(Mesa(height * 0.2f, height, kSeaStack, section.AnySeed()),
+                      {section.random.Float(38, 85), kSeaLevel - 2, 0});
     }
 }
 
@@ -185,7 +194,8 @@ void Village(Section& section) {
     for (float z : EvenlyAlong(4)) {
         if (section.atGroupEnd() && z * (section.index - 1) > 0) continue;
         section.Place(Villa(section.AnySeed()), {shore.Ground(section.random.Float(-17, -19), z)});
-        section.Plant(z < 0 ? Cypress(section.AnySeed()) : Bush(kBlossoms[0], section.AnySeed()), shore.Ground(-12, z + 6), 0.9f);
+        section.Plant(z < 0 ? Cypress(section.AnySeed()) : Bush(kBlossoms[0], section.AnySeed()),
+                      shore.Ground(-12, z + 6), 0.9f);
     }
     for (float x : {-33.0f, -46.0f, -60.0f}) section.Place(Villa(section.AnySeed()), {shore.AnyGround(x - 3, x + 3)});
     if (section.index % 5 == 3) section.Place(BellTower(), {shore.Ground(-26, 0)});
@@ -198,20 +208,28 @@ std::vector<engine::Piece> CoastBackdrop() {
     Backdrop sky;
     sky.Disc({27, 17}, {9, 9}, Rgb(0xfffbe0, 0.75f), Rgb(0xfffbe0, 0));
     sky.Disc({27, 17}, {1.9f, 1.75f}, kWhite, Rgb(0xfffdf0));
-    constexpr float kClouds[][3] = {{-52, 11, 20}, {-31, 14, 16}, {-13, 8.5f, 13}, {3, 13, 11}, {6, 3.6f, 8},
-                                    {15, 6.5f, 11}, {24, 2, 9},   {39, 8, 17},     {56, 3.5f, 14}};
+    constexpr float kClouds[][3] = {{-52, 11, 20},  {-31, 14, 16}, {-13, 8.5f, 13}, {3, 13, 11},   {6, 3.6f, 8},
+                                    {15, 6.5f, 11}, {24, 2, 9},    {39, 8, 17},     {56, 3.5f, 14}};
     int seed = 0;
     for (const auto& cloud : kClouds) {
         sky.Cloud({cloud[0], cloud[1]}, {cloud[2], cloud[2] * 0.21f}, kWhite, Rgb(0xd3e9fb), ++seed);
     }
 
-    const auto inland = [](float bearing) { return bearing > 180 ? smoothstep(175.0f, 200.0f, bearing) : smoothstep(9.0f, -14.0f, bearing); };
-    sky.Mountains([&](float b) { return inland(b) * (2.5f + 5 * AroundNoise(b, 36, 1) + 1.3f * AroundNoise(b, 130, 2)); },
-                  kHaze, Rgb(0x9cc8ee), Rgb(0x76a9e0), 2);
-    sky.Mountains([&](float b) { return inland(b + 3) * (1 + 2.6f * AroundNoise(b, 50, 3) + 0.5f * AroundNoise(b, 150, 4)); },
-                  Mix(kHaze, kGrass, 0.15f), Rgb(0x8ccbb4), Rgb(0x68b0b0), 2);
-    sky.Mountains([](float b) { return std::max(0.0f, smoothstep(9.0f, 14.0f, b) * (AroundNoise(b, 44, 9) * 3.6f + AroundNoise(b, 170, 4) - 2.3f)); },
-                  Rgb(0xa9d8f0), Rgb(0x93c6e6), Rgb(0x74aede), 1.25f);
+    const auto inland = [](float bearing) {
+        return bearing > 180 ? smoothstep(175.0f, 200.0f, bearing) : smoothstep(9.0f, -14.0f, bearing);
+    };
+    sky.Mountains(
+        [&](float b) { return inland(b) * (2.5f + 5 * AroundNoise(b, 36, 1) + 1.3f * AroundNoise(b, 130, 2)); }, kHaze,
+        Rgb(0x9cc8ee), Rgb(0x76a9e0), 2);
+    sky.Mountains(
+        [&](float b) { return inland(b + 3) * (1 + 2.6f * AroundNoise(b, 50, 3) + 0.5f * AroundNoise(b, 150, 4)); },
+        Mix(kHaze, kGrass, 0.15f), Rgb(0x8ccbb4), Rgb(0x68b0b0), 2);
+    sky.Mountains(
+        [](float b) {
+            return std::max(
+                0.0f, smoothstep(9.0f, 14.0f, b) * (AroundNoise(b, 44, 9) * 3.6f + AroundNoise(b, 170, 4) - 2.3f));
+        },
+        Rgb(0xa9d8f0), Rgb(0x93c6e6), Rgb(0x74aede), 1.25f);
     sky.Ground(Mix(kDeepSea, kHaze, 0.4f), Mix(kDeepSea, kHaze, 0.3f));
     sky.Disc({-2, -0.5f}, {9, 2}, kHaze, kHaze.WithAlpha(0));
     return sky.Build();

@@ -12,8 +12,10 @@ using engine::Random;
 
 namespace {
 
-constexpr Color kHolidayColors[] = {Rgb(0xff4d4d), Rgb(0xffc62b), Rgb(0x1fb8e8), Rgb(0xff7fb0), Rgb(0x35cf8d), Rgb(0xff8a2b)};
-constexpr Color kPlasters[] = {Rgb(0xfffaf0), Rgb(0xfffaf0), Rgb(0xffe1a0), Rgb(0xffc4ab), Rgb(0xc4e6f5), Rgb(0xfff0d0)};
+constexpr Color kHolidayColors[] = {Rgb(0xff4d4d), Rgb(0xffc62b), Rgb(0x1fb8e8),
+                                    Rgb(0xff7fb0), Rgb(0x35cf8d), Rgb(0xff8a2b)};
+constexpr Color kPlasters[] = {Rgb(0xfffaf0), Rgb(0xfffaf0), Rgb(0xffe1a0),
+                               Rgb(0xffc4ab), Rgb(0xc4e6f5), Rgb(0xfff0d0)};
 constexpr Color kRoofTiles = Rgb(0xdd6238);
 constexpr Color kWindow = Rgb(0x24466b);
 constexpr Color kBridgeRed = Rgb(0xf0452c);
@@ -40,8 +42,10 @@ float CableHeight(float along) {
 void AddBridgeTower(MeshBuilder& mesh) {
     mesh.Mirrored([&] {
         mesh.Use(Rgb(0xd9d4c8)).TaperedBox({kCableX + 1, -6, 0}, {5.4f, 8}, {4.4f, 6}, 7.4f);
-        mesh.Use(kBridgeRed).TaperedBox({kCableX + 0.6f, 1, 0}, {2.6f, 3.4f}, {1.7f, 2.2f}, kTowerHeight + 1, {-0.6f, 0});
-        for (float y : {14.0f, 27.0f}) AddBar(mesh.Use(Shade(kBridgeRed, 0.85f)), {kCableX, y, 0}, {-kCableX, y + 12, 0}, 0.6f);
+        mesh.Use(kBridgeRed)
+            .TaperedBox({kCableX + 0.6f, 1, 0}, {2.6f, 3.4f}, {1.7f, 2.2f}, kTowerHeight + 1, {-0.6f, 0});
+        for (float y : {14.0f, 27.0f})
+            AddBar(mesh.Use(Shade(kBridgeRed, 0.85f)), {kCableX, y, 0}, {-kCableX, y + 12, 0}, 0.6f);
     });
     for (float y : {13.0f, 26.5f, 40.0f}) mesh.Use(kBridgeRed).Box({0, y, 0}, {2 * kCableX, 2.2f, 1.8f});
 }
@@ -54,8 +58,11 @@ Scenery Parasol(int seed) {
     Scenery parasol;
     MeshBuilder& mesh = parasol.solid;
     std::vector<Path> gores;
-    for (const vec2& rim : Arc({}, vec2(1.7f), 0, 360, 8)) gores.push_back({{0, 2.3f, 0}, {rim.x, 2.25f, rim.y}, {0, 3, 0}});
-    mesh.Loft(gores, {.creaseDegrees = 0, .surfaceAt = [&](int gore, int) { return Surface{gore % 2 ? kWhite : stripe, 0, 0.4f}; }});
+    for (const vec2& rim : Arc({}, vec2(1.7f), 0, 360, 8))
+        gores.push_back({{0, 2.3f, 0}, {rim.x, 2.25f, rim.y}, {0, 3, 0}});
+    mesh.Loft(gores, {.creaseDegrees = 0, .surfaceAt = [&](int gore, int) {
+                          return Surface{gore % 2 ? kWhite : stripe, 0, 0.4f};
+                      }});
     parasol.near.Use(kWhite).Cylinder({0, -0.5f, 0}, {0, 2.4f, 0}, 0.05f, 0.05f, 3, false);
     return parasol;
 }
@@ -63,8 +70,10 @@ Scenery Parasol(int seed) {
 Scenery BeachHut(int seed) {
     Random random(seed);
     Scenery hut;
-    hut.solid.Use(Pick(kHolidayColors, random), 0, 0.15f).Extrude({{-1.4f, -1}, {1.4f, -1}, {1.4f, 2.4f}, {0, 3.4f}, {-1.4f, 2.4f}}, -1.5f, 1.5f);
-    hut.solid.Use(kWhite).Extrude({{-1.7f, 2.15f}, {0, 3.35f}, {1.7f, 2.15f}, {1.7f, 2.4f}, {0, 3.6f}, {-1.7f, 2.4f}}, -1.8f, 1.8f);
+    hut.solid.Use(Pick(kHolidayColors, random), 0, 0.15f)
+        .Extrude({{-1.4f, -1}, {1.4f, -1}, {1.4f, 2.4f}, {0, 3.4f}, {-1.4f, 2.4f}}, -1.5f, 1.5f);
+    hut.solid.Use(kWhite).Extrude({{-1.7f, 2.15f}, {0, 3.35f}, {1.7f, 2.15f}, {1.7f, 2.4f}, {0, 3.6f}, {-1.7f, 2.4f}},
+                                  -1.8f, 1.8f);
     hut.near.Use(kWhite).Panel({0, 1, -1.55f}, {1, 2});
     return hut;
 }
@@ -92,7 +101,8 @@ Scenery Lighthouse() {
     for (int band = 0; band < kBands; ++band) {
         const float from = static_cast<float>(band) / kBands, to = (band + 1.0f) / kBands;
         mesh.Use(band % 2 ? Rgb(0xee3b30) : kWhite, 0, 0.15f);
-        mesh.Cylinder({0, 2 + kHeight * from, 0}, {0, 2 + kHeight * to, 0}, Mix(3.0f, 1.8f, from), Mix(3.0f, 1.8f, to), 10, false);
+        mesh.Cylinder({0, 2 + kHeight * from, 0}, {0, 2 + kHeight * to, 0}, Mix(3.0f, 1.8f, from), Mix(3.0f, 1.8f, to),
+                      10, false);
     }
     mesh.Use(kDarkSteel).Cylinder({0, 21, 0}, {0, 21.6f, 0}, 2.2f, 2.8f, 10);
     mesh.Use(Rgb(0xfff0a8), 0, 1).Cylinder({0, 21.6f, 0}, {0, 23.8f, 0}, 1.4f, 1.4f, 8, false);
@@ -110,7 +120,8 @@ Scenery Villa(int seed) {
 
     Scenery villa;
     villa.solid.Use(Pick(kPlasters, random), 0, 0.2f).TaperedBox({0, -4, 0}, size, size, height + 4);
-    villa.solid.Use(Shade(kRoofTiles, random.Float(0.9f, 1.1f))).TaperedBox({0, height, 0}, size + 1.1f, {0.2f, size.y * 0.4f}, 2.1f);
+    villa.solid.Use(Shade(kRoofTiles, random.Float(0.9f, 1.1f)))
+        .TaperedBox({0, height, 0}, size + 1.1f, {0.2f, size.y * 0.4f}, 2.1f);
     for (MeshBuilder* mesh : {&villa.near, &villa.far}) {
         OnFrontAndSide(*mesh, size, [&](float width) {
             for (int storey = 0; storey < storeys; ++storey) {
@@ -122,7 +133,8 @@ Scenery Villa(int seed) {
             }
         });
     }
-    villa.near.Use(trim, 0, 0.3f).TaperedBox({size.x / 2 + 0.6f, 2.7f, 0}, {1.6f, size.y * 0.8f}, {0.1f, size.y * 0.8f}, 0.7f, {-0.7f, 0});
+    villa.near.Use(trim, 0, 0.3f)
+        .TaperedBox({size.x / 2 + 0.6f, 2.7f, 0}, {1.6f, size.y * 0.8f}, {0.1f, size.y * 0.8f}, 0.7f, {-0.7f, 0});
     return villa;
 }
 
@@ -149,7 +161,8 @@ Scenery Bunting() {
     for (int flag = 0; flag < kFlags; ++flag) {
         const vec3 from = AlongWire(left, right, kSag, static_cast<float>(flag) / kFlags);
         const vec3 to = AlongWire(left, right, kSag, (flag + 1.0f) / kFlags);
-        mesh.Use(kHolidayColors[flag % std::size(kHolidayColors)], 0, 0.5f).Triangle(from, to, (from + to) / 2.0f - vec3(0, 0.9f, 0));
+        mesh.Use(kHolidayColors[flag % std::size(kHolidayColors)], 0, 0.5f)
+            .Triangle(from, to, (from + to) / 2.0f - vec3(0, 0.9f, 0));
     }
     return bunting;
 }
@@ -157,9 +170,13 @@ Scenery Bunting() {
 void AddSuspensionBridge(Section& section) {
     constexpr float x = kAsphaltEdgeX;
     for (float side : {-1.0f, 1.0f}) {
-        AddStrip(section.solid.Use(Rgb(0xcfcabd)), side, {{x, -1}, {x, 0.16f}, {kVergeEdgeX + 0.1f, 0.16f}, {kVergeEdgeX + 0.1f, -1}});
-        for (float y : {0.55f, 1.05f}) AddBar(section.solid.Use(kBridgeRed), {side * kBarrierX, y, -kHalfSection}, {side * kBarrierX, y, kHalfSection}, 0.1f);
-        for (float z : EvenlyAlong(12)) AddBar(section.near.Use(kBridgeRed), {side * kBarrierX, 0, z}, {side * kBarrierX, 1.05f, z}, 0.12f);
+        AddStrip(section.solid.Use(Rgb(0xcfcabd)), side,
+                 {{x, -1}, {x, 0.16f}, {kVergeEdgeX + 0.1f, 0.16f}, {kVergeEdgeX + 0.1f, -1}});
+        for (float y : {0.55f, 1.05f})
+            AddBar(section.solid.Use(kBridgeRed), {side * kBarrierX, y, -kHalfSection},
+                   {side * kBarrierX, y, kHalfSection}, 0.1f);
+        for (float z : EvenlyAlong(12))
+            AddBar(section.near.Use(kBridgeRed), {side * kBarrierX, 0, z}, {side * kBarrierX, 1.05f, z}, 0.12f);
 
         const auto onCable = [&](float z) { return vec3(side * kCableX, CableHeight(section.Along(z)), z); };
         Path cable;
@@ -171,7 +188,8 @@ void AddSuspensionBridge(Section& section) {
             if (Envelope(section.Along(z), kAnchor) < 1) continue;
             section.solid.Use(Rgb(0xffe9e0)).Cylinder({side * kCableX, 0, z}, onCable(z), 0.08f, 0.08f, 3, false);
         }
-        if (section.atGroupEnd()) section.solid.Use(Rgb(0xd9d4c8)).TaperedBox({side * (kCableX + 0.3f), 0, 0}, {2.8f, 7}, {2.2f, 4}, 2.6f);
+        if (section.atGroupEnd())
+            section.solid.Use(Rgb(0xd9d4c8)).TaperedBox({side * (kCableX + 0.3f), 0, 0}, {2.8f, 7}, {2.2f, 4}, 2.6f);
     }
     if (std::min(section.Along(0), kGroupLength - section.Along(0)) == kFirstTower) AddBridgeTower(section.solid);
 }

@@ -29,8 +29,9 @@ class Flats {
 public:
     /// `duneHeight` holds in the middle of the group.
     Flats(Section& section, float duneHeight) : section_(section), duneHeight_(duneHeight) {
-        AddLand(section, [this](float x, float along) { return Height(x, along); },
-                [](vec3 place, vec3) { return Mix(kSand, kRedSand, 0.1f + 0.35f * Speckle(place) - place.y / 30); });
+        AddLand(
+            section, [this](float x, float along) { return Height(x, along); },
+            [](vec3 place, vec3) { return Mix(kSand, kRedSand, 0.1f + 0.35f * Speckle(place) - place.y / 30); });
     }
 
     vec3 Ground(float x, float z) const { return {x, Height(x, section_.Along(z)) - 0.1f, z}; }
@@ -44,7 +45,8 @@ public:
     void AddCacti(int count) {
         for (int i = 0; i < count; ++i) {
             const vec3 foot = AnyGround(13, 17 + 6.0f * i);
-            section_.Place(Saguaro(section_.AnySeed()), {foot, {0, section_.random.Float(-40, 40), 0}, vec3(section_.random.Float(0.9f, 1.45f))});
+            section_.Place(Saguaro(section_.AnySeed()),
+                           {foot, {0, section_.random.Float(-40, 40), 0}, vec3(section_.random.Float(0.9f, 1.45f))});
         }
     }
 
@@ -61,11 +63,13 @@ public:
         const float height = section_.random.Float(20, 38);
         const float radius = section_.random.Float(4, 20);
         const float out = section_.random.Float(nearest, farthest) + radius + height * 0.6f;
-        section_.Plant(Mesa(radius, height, kSandstone, section_.AnySeed()), Ground(section_.index % 2 ? -out - 25 : out, kHalfSection / 2));
+        section_.Plant(Mesa(radius, height, kSandstone, section_.AnySeed()),
+                       Ground(section_.index % 2 ? -out - 25 : out, kHalfSection / 2));
     }
 
     void AddBillboard(float side) {
-        section_.Place(Billboard(kAdverts[section_.index / 2 % std::size(kAdverts)], 0.8f), {Ground(side * 19, 10), {0, side * 14, 0}});
+        section_.Place(Billboard(kAdverts[section_.index / 2 % std::size(kAdverts)], 0.8f),
+                       {Ground(side * 19, 10), {0, side * 14, 0}});
     }
 
 private:
@@ -97,11 +101,13 @@ void Canyon(Section& section) {
     for (float side : {-1.0f, 1.0f}) {
         AddCliff(section, side, kSandstone, [side](float along) {
             const float tallest = side > 0 ? 34 : 22;
-            return vec2(10.5f + 8 * Swell(side * 90, along, 64, 2), Envelope(along) * tallest * (0.45f + 0.55f * Swell(side * 90, along, 48, 3)));
+            return vec2(10.5f + 8 * Swell(side * 90, along, 64, 2),
+                        Envelope(along) * tallest * (0.45f + 0.55f * Swell(side * 90, along, 48, 3)));
         });
         AddGuardRail(section, side);
     }
-    for (int i = 0; i < 6; ++i) section.Plant(Boulder(kRock, section.AnySeed()), flats.AnyGround(11.5f, 15), 0.8f + 0.2f * i);
+    for (int i = 0; i < 6; ++i)
+        section.Plant(Boulder(kRock, section.AnySeed()), flats.AnyGround(11.5f, 15), 0.8f + 0.2f * i);
     flats.AddCacti(2);
     if (section.index % 4 == 2) section.Place(RockArch(kSandstone, section.AnySeed()), {});
 }
@@ -114,7 +120,10 @@ void Outpost(Section& section) {
     flats.AddScrub(4);
     if (section.index % 2 == 0) flats.AddMesa(60, 100);
     switch (section.index % 4) {
-        case 0: flats.AddBillboard(-1); AddFence(section, -1); break;
+        case 0:
+            flats.AddBillboard(-1);
+            AddFence(section, -1);
+            break;
         case 1: section.Place(FuelStation(), {{21, 0, 0}}); break;
         case 2: section.Place(WaterTower(), {{20, 0, 0}}); break;
         case 3: section.Place(Motel(), {{21, 0, 2}}); break;
@@ -154,10 +163,12 @@ std::vector<engine::Piece> DesertBackdrop() {
     }
 
     const Color farSand = Mix(kRedSand, kHaze, 0.7f);
-    sky.Mountains([](float b) { return 1 + 2.2f * AroundNoise(b, 40, 1) + 0.7f * AroundNoise(b, 140, 2); }, kHaze, Rgb(0xe8867a), Rgb(0xd4747e), 2);
+    sky.Mountains([](float b) { return 1 + 2.2f * AroundNoise(b, 40, 1) + 0.7f * AroundNoise(b, 140, 2); }, kHaze,
+                  Rgb(0xe8867a), Rgb(0xd4747e), 2);
     const auto tableland = [](float b) {
         const float bulk = AroundNoise(b, 64, 12) * smoothstep(1.0f, 5.0f, std::abs(b - kSunPlace.x));
-        return 0.3f + smoothstep(0.3f, 0.62f, bulk) * 1.2f + smoothstep(0.6f, 0.64f, bulk) * (1.2f + 1.6f * AroundNoise(b, 14, 4));
+        return 0.3f + smoothstep(0.3f, 0.62f, bulk) * 1.2f +
+               smoothstep(0.6f, 0.64f, bulk) * (1.2f + 1.6f * AroundNoise(b, 14, 4));
     };
     sky.Band(0, tableland, farSand, Rgb(0xb85a68), 0.5f);
     sky.Ground(farSand, Mix(kRedSand, kHaze, 0.55f));

@@ -39,14 +39,16 @@ void AddTelegraphLine(Section& section) {
         AddBar(section.solid, {kX - 1.4f, kArmY, z}, {kX + 1.4f, kArmY, z}, 0.16f);
         AddBar(section.near.Use(kTimber), {kX - 0.9f, kArmY - 0.9f, z}, {kX + 0.9f, kArmY - 0.9f, z}, 0.13f);
         for (float x : {kX - 1.25f, kX + 1.25f}) {
-            AddWire(section.solid.Use(Rgb(0x3a2430)), {x, kArmY + 0.1f, z}, {x, kArmY + 0.1f, z + kHalfSection}, 0.8f, 0.035f);
+            AddWire(section.solid.Use(Rgb(0x3a2430)), {x, kArmY + 0.1f, z}, {x, kArmY + 0.1f, z + kHalfSection}, 0.8f,
+                    0.035f);
         }
     }
 }
 
 void AddFence(Section& section, float side) {
     const float x = side * 11.6f;
-    for (float y : {0.55f, 1.05f}) AddBar(section.solid.Use(Shade(kTimber, 1.3f)), {x, y, -kHalfSection}, {x, y, kHalfSection}, 0.1f);
+    for (float y : {0.55f, 1.05f})
+        AddBar(section.solid.Use(Shade(kTimber, 1.3f)), {x, y, -kHalfSection}, {x, y, kHalfSection}, 0.1f);
     for (float z : EvenlyAlong(10)) AddBar(section.near.Use(kTimber), {x, 0, z}, {x, 1.3f, z}, 0.16f);
 }
 
@@ -95,7 +97,9 @@ Scenery Storefront(int seed) {
     mesh.At({{-1, 0, 0}, {0, 90, 0}}, [&] {
         const float top = height + 0.8f;
         mesh.Use(Shade(boards, 1.15f), 0, 0.15f);
-        mesh.Extrude({{-4.3f, -1}, {4.3f, -1}, {4.3f, top}, {2, top}, {2, top + 1}, {-2, top + 1}, {-2, top}, {-4.3f, top}}, -0.3f, 0);
+        mesh.Extrude(
+            {{-4.3f, -1}, {4.3f, -1}, {4.3f, top}, {2, top}, {2, top + 1}, {-2, top + 1}, {-2, top}, {-4.3f, top}},
+            -0.3f, 0);
     });
     mesh.Use(kTimber).TaperedBox({-2.4f, 2.9f, 0}, {2.6f, 8.6f}, {0.2f, 8.6f}, 0.7f, {1.1f, 0});
     for (float z : {-1.0f, 1.0f}) {
@@ -127,8 +131,9 @@ Scenery WindTurbine(int seed) {
     mesh.Use(kWhite, 0, 0.3f).Cylinder({0, -3, 0}, {0, kHubY, 0}, 0.95f, 0.45f, 6, false);
     mesh.Box({0, kHubY, 0.3f}, {1.3f, 1.3f, 3.2f});
     for (int blade = 0; blade < 3; ++blade) {
-        mesh.At({{0, kHubY, -1.5f}, {0, 0, seed % 120 + blade * 120.0f}},
-                [&] { mesh.Extrude({{-0.25f, 0}, {0.25f, 0}, {1, 2.6f}, {-0.1f, 13}}, 0, 0.2f); });
+        mesh.At({{0, kHubY, -1.5f}, {0, 0, seed % 120 + blade * 120.0f}}, [&] {
+            mesh.Extrude({{-0.25f, 0}, {0.25f, 0}, {1, 2.6f}, {-0.1f, 13}}, 0, 0.2f);
+        });
     }
     return turbine;
 }
@@ -144,7 +149,9 @@ Scenery Balloon(int seed) {
         for (const vec2& point : kProfile) gore.emplace_back(out.x * point.x, point.y, out.y * point.x);
     }
     Scenery balloon;
-    balloon.solid.Loft(gores, {.surfaceAt = [&](int gore, int) { return Surface{gore % 2 ? Rgb(0xffe9a8) : silk, 0, 0.45f}; }});
+    balloon.solid.Loft(gores, {.surfaceAt = [&](int gore, int) {
+                           return Surface{gore % 2 ? Rgb(0xffe9a8) : silk, 0, 0.45f};
+                       }});
     balloon.solid.Use(kTimber).Box({0, 0.7f, 0}, vec3(1.1f));
     return balloon;
 }

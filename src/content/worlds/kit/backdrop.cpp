@@ -25,13 +25,18 @@ void StepRound(float step, const std::function<void(float from, float to)>& visi
 void Backdrop::Band(float foot, const std::function<float(float)>& top, Color footColor, Color topColor, float step) {
     StepRound(step, [&](float from, float to) {
         if (top(from) == foot && top(to) == foot) return;
-        Fan({{{from, foot}, footColor}, {{from, top(from)}, topColor}, {{to, top(to)}, topColor}, {{to, foot}, footColor}});
+        Fan({{{from, foot}, footColor},
+             {{from, top(from)}, topColor},
+             {{to, top(to)}, topColor},
+             {{to, foot}, footColor}});
     });
 }
 
 void Backdrop::Mountains(const std::function<float(float)>& top, Color foot, Color lit, Color shaded, float step) {
     // The line between two faces runs down aslant from the crest, as a spur does.
-    const auto spur = [&](float bearing) { return vec2(bearing + (AroundNoise(bearing, 90, 5) - 0.5f) * step * 1.5f, 0); };
+    const auto spur = [&](float bearing) {
+        return vec2(bearing + (AroundNoise(bearing, 90, 5) - 0.5f) * step * 1.5f, 0);
+    };
     StepRound(step, [&](float from, float to) {
         if (top(from) <= 0 && top(to) <= 0) return;
         const Color face = Mix(shaded, lit, 0.5f + (top(to) - top(from)) / (to - from) * 1.6f);
@@ -40,8 +45,10 @@ void Backdrop::Mountains(const std::function<float(float)>& top, Color foot, Col
 }
 
 void Backdrop::Ground(Color atHorizon, Color below) {
-    Band(-2.5f, [](float) { return 0.0f; }, below, atHorizon, 10);
-    Band(-30, [](float) { return -2.5f; }, below, below, 10);
+    Band(
+        -2.5f, [](float) { return 0.0f; }, below, atHorizon, 10);
+    Band(
+        -30, [](float) { return -2.5f; }, below, below, 10);
 }
 
 void Backdrop::Disc(vec2 centre, vec2 radii, Color middle, Color rim, int sides) {
@@ -81,7 +88,8 @@ void Backdrop::Fan(const std::vector<Corner>& corners) {
     float bearing = 0;
     for (const Corner& corner : corners) {
         const vec2 round = Direction(corner.place.x);
-        vertices.push_back({.position = {round.y, std::tan(engine::Radians(corner.place.y)), round.x}, .color = corner.color});
+        vertices.push_back(
+            {.position = {round.y, std::tan(engine::Radians(corner.place.y)), round.x}, .color = corner.color});
         bearing += corner.place.x / corners.size();
     }
     for (std::uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {0, i - 1, i});

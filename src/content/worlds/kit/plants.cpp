@@ -62,8 +62,9 @@ void AddSaguaro(MeshBuilder& mesh, int seed, int sides) {
     limb({{0, -0.4f, 0}, {0, height, 0}}, 0.4f);
     for (float side : {-1.0f, 1.0f}) {
         const float fork = height * random.Float(0.3f, 0.55f), reach = side * random.Float(1.05f, 1.3f);
-        limb({{0, fork, 0}, {reach * 0.7f, fork + 0.05f, 0}, {reach, fork + 0.5f, 0}, {reach, fork + height * 0.36f, 0}},
-             0.28f);
+        limb(
+            {{0, fork, 0}, {reach * 0.7f, fork + 0.05f, 0}, {reach, fork + 0.5f, 0}, {reach, fork + height * 0.36f, 0}},
+            0.28f);
     }
 }
 

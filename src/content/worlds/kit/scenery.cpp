@@ -7,8 +7,10 @@ namespace content {
 void Scenery::Place(const Scenery& prop, const Placement& placement) {
     const engine::mat4 transform =
         engine::Compose(placement.position, engine::FromEuler(placement.angles), placement.scale);
-    for (auto part : {&Scenery::solid, &Scenery::near, &Scenery::far, &Scenery::signs, &Scenery::tiled, &Scenery::halos}) {
-        if ((prop.*part).triangleCount() > 0) (this->*part).Transformed(transform, [&] { (this->*part).Append(prop.*part); });
+    for (auto part :
+         {&Scenery::solid, &Scenery::near, &Scenery::far, &Scenery::signs, &Scenery::tiled, &Scenery::halos}) {
+        if ((prop.*part).triangleCount() > 0)
+            (this->*part).Transformed(transform, [&] { (this->*part).Append(prop.*part); });
     }
     for (const LightPool& pool : prop.pools) {
         pools.push_back({transform * engine::vec4(pool.centre, 1), pool.radius, pool.light});

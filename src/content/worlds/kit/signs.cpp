@@ -29,7 +29,8 @@ Outline Border(float inset, float radius) {
 void PaintPoster(Painter& p, Color bottom, Color top, Color emblem, const char* headline, const char* line) {
     p.Gradient(p.bounds(), bottom, top);
     p.Disc({48, 72}, 33, emblem);
-    for (float y : {46.0f, 55.0f, 64.0f}) p.Line({{12, y}, {84, y}}, (72 - y) / 5, engine::Mix(bottom, top, y / kCell.y));
+    for (float y : {46.0f, 55.0f, 64.0f})
+        p.Line({{12, y}, {84, y}}, (72 - y) / 5, engine::Mix(bottom, top, y / kCell.y));
     p.Text(headline, {168, 75}, 34, kInk.WithAlpha(0.4f), 0.22f, 0.18f);
     p.Text(headline, {166, 78}, 34, kWhite, 0.22f, 0.18f);
     p.Fill({{0, 8}, {256, 34}}, kInk.WithAlpha(0.75f));
@@ -104,7 +105,8 @@ engine::Bitmap PaintAtlas() {
         const engine::Bitmap cell = painter.ToBitmap();
         const engine::ivec2 corner = CellOf(static_cast<Sign>(index)) * kCell;
         for (int y = 0; y < kCell.y; ++y) {
-            std::copy_n(&cell.rgba[y * kCell.x * 4], kCell.x * 4, &atlas.rgba[((corner.y + y) * atlas.size.x + corner.x) * 4]);
+            std::copy_n(&cell.rgba[y * kCell.x * 4], kCell.x * 4,
+                        &atlas.rgba[((corner.y + y) * atlas.size.x + corner.x) * 4]);
         }
     }
     return atlas;
@@ -121,7 +123,8 @@ engine::TextureRef SignAtlas() {
 void AddSign(MeshBuilder& signs, Sign sign, vec3 centre, float width, float glow) {
     const vec2 cell = CellOf(sign), margin = 1.5f / vec2(kCell);
     constexpr float kCellShare = 1.0f / kCellsAcross;
-    signs.Use(kWhite, 0, glow).Panel(centre, {width, width / 2}, {(cell + margin) * kCellShare, (cell + 1.0f - margin) * kCellShare});
+    signs.Use(kWhite, 0, glow)
+        .Panel(centre, {width, width / 2}, {(cell + margin) * kCellShare, (cell + 1.0f - margin) * kCellShare});
 }
 
 }  // namespace content

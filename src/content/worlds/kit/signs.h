@@ -7,10 +7,22 @@ namespace content {
 
 /// The pictures of the sign atlas, each twice as wide as it is tall.
 enum class Sign {
-    Surf, Cola, Tyres, Diner,
-    Motel, Fuel, Route, Chevrons,
-    NeonBar, NeonNoodles, NeonHotel, NeonArcade,
-    NeonClub, NeonOpen, Radio, Start,
+    Surf,
+    Cola,
+    Tyres,
+    Diner,
+    Motel,
+    Fuel,
+    Route,
+    Chevrons,
+    NeonBar,
+    NeonNoodles,
+    NeonHotel,
+    NeonArcade,
+    NeonClub,
+    NeonOpen,
+    Radio,
+    Start,
 };
 
 engine::TextureRef SignAtlas();

@@ -205,7 +205,8 @@ void ScenePass::DrawSky() {
     for (const Piece& piece : atmosphere_.backdrop) {
         const Bounds bounds = Placed(piece.mesh->bounds(), piece.placement);
         const auto shutsOut = [&](const vec4& plane) { return FarthestAlong(bounds, plane) < 0; };
-        if (std::none_of(frustum_.begin(), frustum_.begin() + kSidePlanes, shutsOut)) DrawPiece(piece, Layering::SeeThrough);
+        if (std::none_of(frustum_.begin(), frustum_.begin() + kSidePlanes, shutsOut))
+            DrawPiece(piece, Layering::SeeThrough);
     }
 }
 
