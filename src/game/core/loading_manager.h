@@ -83,6 +83,7 @@ private:
     void WriteFirstRunDefaults();
     void SaveDate();
     void GetOffline();
+    Routine OfferOfflineReward(int coins, float secondsAway);
 
     const CarConfig* carConfig_ = nullptr;
     bool isSlow_ = false;

@@ -67,6 +67,8 @@ public:
     /// When the balance is too small, spends nothing and tells the player how much is missing.
     bool SpendCoin(int spendCoinCount);
     void CreateNoCoin(int noCount);
+    /// Adds the coins and says so in the older pop-up.
+    void GetCoinTip(int coinCount);
 
     // Progress and possessions.
 

@@ -10,16 +10,16 @@ class GetLvUpTip : public Component {
 public:
     static constexpr const char* NAME = "GetLvUpTip";
 
-    /// One notice for each car that a player of that level may newly buy.
-    static void AnnounceCars(int level);
-    /// One notice for each feature that opens at that level.
-    static void AnnounceFeatures(int level);
+    /// Opens one notice for each car and each feature that the level unlocks.
+    static void AnnounceUnlocks(int level);
 
     Handle<Image> image;
     Handle<Text> titleText;
     Handle<Button> okButton;
 
 private:
+    static void CreateGongnengTip(const std::string& functionName);
+
     void OnCreate() override;
 };
 

@@ -33,8 +33,7 @@ struct Standing {
     bool operator==(const Standing&) const = default;
 };
 
-/// The nearest standing that the ladder has. Only the top tier holds any number of stars.
-Standing ValidStanding(int tier, int stars);
+/// Only the top tier holds any number of stars.
 Standing AfterMatch(Standing before, bool won);
 
 }  // namespace game

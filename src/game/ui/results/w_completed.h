@@ -7,7 +7,7 @@
 namespace game {
 class CarManager;
 class LvManager;
-enum class BonusSource;
+class Settlement;
 }  // namespace game
 
 namespace game::inline Kelpra::inline Example {
@@ -28,7 +28,10 @@ public:
 
     Handle<Image> resultImage;
     Handle<Text> resultText, infoText, useTimeText, useDistanceText;
+    Handle<Image> carImage;
+    /// The race's score beside the best one, and the parent of both.
     Handle<Text> curScoreText, bestScoreText;
+    Handle<Object> scores;
 
     /// The breakdown of the coins, and its optional rows.
     Handle<Object> Rewards, levelReward, firstLevelReward, movieReward;
@@ -69,7 +72,6 @@ public:
 
     /// Announces the cars and features that the stored level has unlocked.
     void GetRewards();
-    void CreateGongnengTip(int featureLv, const std::string& functionName);
 
     /// Greys the headline's ribbon.
     void ShowAsLost();
@@ -83,22 +85,13 @@ protected:
     void OnShow() override;
 
 private:
+    friend class game::Settlement;
+
     void SummaryInit();
     void ShowOpeningState();
-    void SettleFreeRun(bool isSpeedRun);
-    void SettleOnlineRace();
-    void SettleCareerLevel();
-    int WinCareerLevel();
-    void GrantExperience(int points);
-    Routine SetExp();
-    void Pay(std::int64_t coins, BonusSource source);
     void OfferMultiple();
-    void SettleWorldRoom();
-    void ShowScores();
-    void UnlockNextLevel();
-    void DecideOnInterstitial();
-    bool wonCareerLevel() const;
-    std::function<void()> OnUploadFailure();
+    /// Lets the bar of experience start counting, after a moment.
+    Routine SetExp();
 
     bool settled_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/text.h"
+#include "game/core/language/language_text_enum.h"
 #include "game/core/panels/game_panel.h"
 
 namespace game::inline Kelpra::inline Example {
@@ -58,13 +59,14 @@ protected:
     void InitUI() override;
 
 private:
-    static W_ImageTip& Open(const W_ImageTipData& data, UILevel level = UILevel::AlwayTop);
+    /// The tip with blank data, whether or not it was open.
+    static W_ImageTip& Open(UILevel level = UILevel::AlwayTop);
 
-    void FillAsPrize();
-    void FillAsSale();
+    void Word(TextKey title, std::string info, TextKey okCaption);
+    void FillAsLevelUp();
     void FillAsShortage();
+    void OfferPrize();
     void ClickOK();
-    void ClickMovie();
 
     SpriteRef coinPicture_;
 };

@@ -1,0 +1,52 @@
+#include "content/hud/pieces.h"
+#include "game/core/config/get_config.h"
+#include "game/core/user_info.h"
+#include "game/online/race/network_scores.h"
+
+namespace content::hud {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRows = 5;
+constexpr vec2 kRowSize{370, 62};
+
+void AddBoardRow(Parent board, int place) {
+    constexpr theme::Type kFigure = theme::kNumerals.Sized(23);
+    Image& row = AddPlate(board, "Row" + std::to_string(place), at::Centre(kRowSize), Plate::Glass);
+    row.setBorderScale(0.6f);
+    AddLabel(row, "Place", at::Left({44, 50}, {2, 0}), std::to_string(place), theme::kNumerals.Sized(40));
+    AddLabel(row, "Name", at::TopLeft({230, 28}, {50, 5}), {}, theme::kHeading.Sized(26).Left()).setWraps(false);
+    AddLabel(row, "Score", at::BottomLeft({70, 24}, {50, 5}), {}, kFigure.Left());
+    AddLabel(row, "Distance", at::BottomLeft({84, 24}, {124, 5}), {}, kFigure.Left());
+    AddLabel(row, "Time", at::BottomLeft({68, 24}, {212, 5}), {}, kFigure.Left());
+    AddPicture(row, "Car", at::Right({84, 54}, {4, 0}));
+}
+
+std::vector<SpriteRef> CarPicturesById() {
+    std::vector<SpriteRef> pictures;
+    for (const game::CarConfig& car : game::GetConfig::Inst().carsConfig().cars) {
+        pictures.resize(std::max<std::size_t>(pictures.size(), car.ID + 1));
+        pictures[car.ID] = game::UserInfo::GetCarSprite(std::to_string(car.ID));
+    }
+    return pictures;
+}
+
+}  // namespace
+
+void AddLiveBoard(Object& root, game::RaceHud& hud) {
+    hud.NetworkUI = AddBox(root, "NetworkUI");
+    Layout& board = AddColumn(*hud.NetworkUI, "NetworkScores", at::TopRight(kRowSize, {kEdge, 302}), 4);
+    board.fitsContent = true;
+    for (int place = 1; place <= kRows; ++place) AddBoardRow(board, place);
+    board.object().Add<game::NetworkScores>().carSprites = CarPicturesById();
+    hud.NetworkScores = board.object();
+
+    hud.worldRankingText =
+        AddRimmedLabel(*hud.NetworkUI, "worldRankingText", at::TopRight({160, 100}, {300, 30}), {}, 88, theme::kGold);
+    hud.countDownText =
+        AddRimmedLabel(*hud.NetworkUI, "countDownText", at::Centre({500, 160}, {0, 240}), {}, 150, theme::kDanger);
+}
+
+}  // namespace content::hud

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+// The three bests of the leaderboards. Each is kept in the store, with its car and its time, and sent to the player's
+// backend row.
+namespace game {
+
+struct RaceRecord {
+    int carId = 0;
+    float seconds = 0;
+    /// Called if the backend does not take it. Nothing is tried again.
+    std::function<void()> onUploadFailure;
+};
+
+void KeepBestScore(int score, const RaceRecord& race);
+void KeepBestOnlineScore(int score, const RaceRecord& race);
+void KeepBestSpeed(float kmh, const RaceRecord& race);
+
+}  // namespace game
