@@ -84,6 +84,8 @@ Outline ReadStroke(std::string_view code) {
         }
         previous = point;
     }
+    const auto same = [](vec2 a, vec2 b) { return glm::distance(a, b) < 1e-3f; };
+    stroke.erase(std::unique(stroke.begin(), stroke.end(), same), stroke.end());
     return stroke;
 }
 

@@ -8,21 +8,35 @@ namespace {
 
 using engine::Clamp01;
 
+/// One of the sections that close an end, in parts of the last full section's size and of the way left to the tip.
+struct CapRing {
+    float width, height, depthLeft;
+};
+
 /// How many pieces each stretch of a skin is cut into.
 struct Fineness {
     float bodyStep;
     int cornerSteps;
-    /// For each ring that closes an end: how much of the last section's size is left, and of the way to the tip.
-    Outline capRings;
+    std::vector<CapRing> capRings;
     int cabinSteps;
 };
 
 Fineness FinenessOf(Detail detail) {
     switch (detail) {
-        case Detail::Distant: return {20, 0, {{0, 0}}, 1};
-        case Detail::Traffic: return {20, 1, {{0.86f, 0.05f}, {0, 0}}, 1};
-        case Detail::Race: return {0.36f, 2, {{0.94f, 0.3f}, {0.8f, 0}, {0.45f, 0}, {0, 0}}, 3};
-        default: return {0.15f, 4, {{0.97f, 0.55f}, {0.91f, 0.15f}, {0.8f, 0}, {0.55f, 0}, {0.3f, 0}, {0, 0}}, 5};
+        case Detail::Distant: return {20, 0, {{0, 0.97f, 0}}, 1};
+        case Detail::Traffic: return {20, 1, {{0.88f, 0.97f, 0.05f}, {0, 0.95f, 0}}, 2};
+        case Detail::Race:
+            return {0.36f, 2, {{0.94f, 0.97f, 0.3f}, {0.76f, 0.92f, 0}, {0.4f, 0.87f, 0}, {0, 0.82f, 0}}, 3};
+        default:
+            return {0.15f,
+                    4,
+                    {{0.97f, 0.988f, 0.55f},
+                     {0.91f, 0.96f, 0.15f},
+                     {0.78f, 0.92f, 0},
+                     {0.54f, 0.88f, 0},
+                     {0.28f, 0.84f, 0},
+                     {0, 0.8f, 0}},
+                    5};
     }
 }
 
@@ -107,11 +121,14 @@ private:
             sections.push_back(AtDepth(Section(z, end.corner * (1 - turn.x)), z));
         }
         const Path last = sections.back();
-        const vec2 middle(0, (last.front().y + last.back().y) / 2);
-        for (const vec2& ring : fine_.capRings) {
+        const float floor = last.front().y, spine = last.back().y;
+        for (const CapRing& ring : fine_.capRings) {
             sections.push_back(last);
             for (vec3& point : sections.back()) {
-                point = {glm::mix(middle, vec2(point), ring.x), end.z - way * tipDepth * ring.y};
+                // Wings that stand above the spine sink to it as they close in.
+                const float y = glm::mix(std::min(point.y, spine), point.y, ring.width);
+                point = {point.x * ring.width, glm::mix(floor, y, ring.height),
+                         end.z - way * tipDepth * ring.depthLeft};
             }
         }
         return sections;

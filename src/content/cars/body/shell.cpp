@@ -34,6 +34,21 @@ Outline Within(Outline outline, const Convex& convex) {
     return outline;
 }
 
+/// The anticlockwise outline itself if it is convex, or else its triangles.
+std::vector<Outline> ConvexPieces(const Outline& outline) {
+    const auto at = [&](std::size_t index) { return outline[index % outline.size()]; };
+    bool convex = true;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        convex &= Cross(at(i + 1) - at(i), at(i + 2) - at(i + 1)) > -kNoArea;
+    if (convex) return {outline};
+    const std::vector<std::uint32_t> corners = Triangulate(outline);
+    std::vector<Outline> triangles;
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+        triangles.push_back({at(corners[i]), at(corners[i + 1]), at(corners[i + 2])});
+    }
+    return triangles;
+}
+
 }  // namespace
 
 /// A triangle as one view shows it, with its corners put in anticlockwise order.
@@ -139,11 +154,13 @@ vec3 Shell::PointAt(View view, vec2 point) const {
 
 void Shell::Project(MeshBuilder& into, View view, const Outline& outline, float lift) const {
     if (outline.size() < 3) return;
-    const Outline figure = Anticlockwise(outline);
+
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    ForFacets(view, BoundsOf(figure),
-              [&](const Facet& facet) { facet.AddPiece(Within(figure, facet.flat), vertices, indices); });
+    const std::vector<Outline> pieces = ConvexPieces(Anticlockwise(outline));
+    ForFacets(view, BoundsOf(outline), [&](const Facet& facet) {
+        for (const Outline& piece : pieces) facet.AddPiece(Within(piece, facet.flat), vertices, indices);
+    });
     for (Vertex& vertex : vertices) {
         const Surface& surface = into.surface();
         vertex = {

@@ -55,7 +55,8 @@ Outline GlassOutline(const MirrorPlace& place, float margin) {
 }
 
 void AddMirrorHousing(MeshBuilder& mesh, const MirrorPlace& place, const Surface& shell, vec3 mount) {
-    mesh.Use(kPlastic).Cylinder(place.glass.position + vec3(0, 0, 0.03f), mount, 0.009f, 0.016f, 6, false);
+    mesh.Use(kPlastic).Cylinder(glm::mix(place.glass.position, mount, 0.2f) + vec3(0, 0, 0.04f), mount, 0.009f, 0.016f,
+                                6, false);
     mesh.At(place.glass, [&] {
         const Path lip = AtDepth(GlassOutline(place, 0.005f), -0.006f);
         mesh.Loft({AtDepth(GlassOutline(place, -0.001f), 0), lip}, {.closed = true});
@@ -124,7 +125,7 @@ void BuildCockpit(Object& root, const CarDesign& design) {
     AddModel(cabin, "Furniture", Indoors([&](MeshBuilder& mesh) {
                  AddFurniture(mesh, design.cockpit);
                  AddMirrorHousing(mesh, kBackMirror, kPlastic, {0.3f, 0.27f, 0.66f});
-                 AddMirrorHousing(mesh, kLeftMirror, {design.paint.color}, {-0.5f, -0.3f, 0.98f});
+                 AddMirrorHousing(mesh, kLeftMirror, {design.paint.color}, {-0.53f, -0.31f, 1.04f});
              }));
     MeshBuilder bonnet;
     AddBonnet(bonnet, design.cockpit, design.paint);

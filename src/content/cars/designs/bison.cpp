@@ -13,9 +13,9 @@ void Dress(Coachwork& car) {
     car.Stripe(View::Side, {{-0.9f, 0.33f}, {1.0f, 0.33f}}, 0.06f, kGlossBlack, 1);
 
     car.Grille(Oblong(View::Front, {0, 0.575f}, {0.82f, 0.785f}, 0.04f), 3, kPlastic, kChrome);
-    for (const float x : {0.52f, 0.71f}) {
-        car.Patch(car.Round(View::Front, {x, 0.68f}, {0.082f, 0.082f}), kChrome, 5);
-        car.Headlamp(car.Round(View::Front, {x, 0.68f}, {0.066f, 0.066f}), 6);
+    for (const float x : {0.46f, 0.63f}) {
+        car.Headlamp({View::Front, {{x, 0.635f}, {x + 0.13f, 0.635f}, {x + 0.15f, 0.735f}, {x + 0.02f, 0.72f}}, 0.015f},
+                     5);
     }
     car.Grille({View::Front, {{0, 0.27f}, {0.56f, 0.27f}, {0.5f, 0.42f}, {0, 0.42f}}, 0.02f}, 2);
     car.Patch(Oblong(View::Front, {0.63f, 0.34f}, {0.8f, 0.4f}, 0.015f), kAmberLens);

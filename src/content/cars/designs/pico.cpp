@@ -11,14 +11,16 @@ void Dress(Coachwork& car) {
     car.DoorMirror(kCream);
     car.Skirt(kPlastic);
 
-    car.Patch(car.Round(View::Front, {0.58f, 0.715f}, {0.135f, 0.115f}), kGlossBlack);
-    car.Headlamp(car.Round(View::Front, {0.58f, 0.715f}, {0.112f, 0.095f}), 2);
-    car.Patch(car.Round(View::Front, {0.58f, 0.715f}, {0.05f, 0.042f}), kGunmetal, 3);
-    car.Grille({View::Front, {{0, 0.5f}, {0.4f, 0.5f}, {0.36f, 0.68f}, {0, 0.69f}}, 0.07f}, 3, kGunmetal, kChrome);
-    car.Grille({View::Front, {{0, 0.27f}, {0.48f, 0.27f}, {0.42f, 0.4f}, {0, 0.4f}}, 0.04f}, 2);
-    car.Patch(car.Round(View::Front, {0.64f, 0.36f}, {0.075f, 0.07f}), kPlastic);
-    car.Headlamp(car.Round(View::Front, {0.64f, 0.36f}, {0.045f, 0.042f}));
-    car.Patch(Oblong(View::Top, {0.2f, 1.02f}, {0.33f, 1.8f}), kCream);
+    car.Patch(
+        {View::Front, {{0, 0.62f}, {0.74f, 0.6f}, {0.76f, 0.8f}, {0.42f, 0.78f}, {0.34f, 0.7f}, {0, 0.7f}}, 0.07f},
+        kGlossBlack);
+    car.Headlamp(Oblong(View::Front, {0.47f, 0.63f}, {0.72f, 0.765f}, 0.06f), 2);
+    car.Patch(Oblong(View::Front, {0.52f, 0.67f}, {0.67f, 0.725f}, 0.03f), kGunmetal, 3);
+    car.Grille({View::Front, {{0, 0.28f}, {0.36f, 0.28f}, {0.5f, 0.49f}, {0, 0.47f}}, 0.08f}, 3, kGunmetal, kCream);
+    car.Patch(car.Round(View::Front, {0.66f, 0.37f}, {0.07f, 0.065f}), kPlastic);
+    car.Headlamp(car.Round(View::Front, {0.66f, 0.37f}, {0.042f, 0.04f}));
+    car.Seam(View::Top, {{0.66f, 0.9f}, {0.6f, 1.5f}, {0.36f, 1.72f}, {0, 1.76f}});
+    car.Patch({View::Side, {{-0.8f, 0.34f}, {0.78f, 0.34f}, {0.7f, 0.41f}, {-0.62f, 0.47f}}, 0.04f}, kCream);
     car.Splitter(0.015f, kPlastic);
 
     car.Patch(Oblong(View::Rear, {0.53f, 0.67f}, {0.77f, 0.91f}, 0.08f), kGlossBlack);
@@ -26,8 +28,8 @@ void Dress(Coachwork& car) {
     car.Patch(Oblong(View::Rear, {0.605f, 0.745f}, {0.695f, 0.835f}, 0.03f), kRedLens, 3);
     car.Seam(View::Rear, {{0, 0.56f}, {0.44f, 0.56f}, {0.5f, 0.62f}, {0.5f, 0.98f}});
     car.Diffuser(0.6f, 0.42f, 0);
-    car.Exhaust({0.07f, 0.33f}, {0.048f, 0.048f});
-    car.Wing({-1.66f, 1.475f}, 1.14f, 0.3f, 0, kCream);
+    car.Exhaust({0.46f, 0.33f}, {0.05f, 0.04f});
+    car.Wing({-1.62f, 1.475f}, 1.08f, 0.34f, 0, kCream);
 }
 
 }  // namespace
@@ -67,8 +69,7 @@ CarDesign Pico() {
                     .inlay = Rgb(0x17a9bc),
                     .lining = Rgb(0x8d8f92),
                     .accent = Rgb(0x2fd8ea),
-                    .wings = 0.02f,
-                    .stripes = kCream.color},
+                    .wings = 0.02f},
     };
 }
 
