@@ -3,6 +3,7 @@
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/play_context.h"
 #include "content/sound/sounds.h"
+#include "content/ui/menu/menu_panels.h"
 #include "content/ui/ui_root.h"
 #include "game/core/config/get_config.h"
 #include "game/core/settings.h"
@@ -32,6 +33,7 @@ void DefineEverything() {
     DefineSounds();
     DefineUiRoot();
     DefinePlayContext();
+    DefineMenuPanels();
     DefineMenuScene();
 }
 

@@ -1,14 +1,43 @@
 #include "content/scenes/menu_scene.h"
 
+#include "content/cars/showroom.h"
 #include "content/scenes/play_context.h"
+#include "content/ui/kit.h"
+#include "content/ui/ui_root.h"
+#include "engine/ui/canvas.h"
 #include "game/core/loading_manager.h"
+#include "game/ui/frame/main_ui_manager.h"
 
 namespace content {
+namespace {
 
 using namespace game;
 
+/// Its object is a canvas, for the notices that are put under it.
+void AddMenuController() {
+    Object& object = Object::Create("MainUIManager");
+    object.Add<Canvas>().order = kNoticeCanvas;
+    object.Add<CanvasScaler>();
+    object.Add<Raycaster>();
+    object.Add<AudioSource>();
+
+    MainUIManager& menu = object.Add<MainUIManager>();
+    menu.lubiao = {Art("pictures/one_way"), Art("pictures/two_way")};
+    for (const std::string mode : {"overtake", "racing", "speed", "random", "none"}) {
+        menu.networkModeSprites.push_back(Art("pictures/match_" + mode));
+    }
+}
+
+void BuildMenuScene() {
+    AddPlayContext();
+    BuildShowroom();
+    AddMenuController();
+}
+
+}  // namespace
+
 void DefineMenuScene() {
-    DefineScene(LoadingManager::kMenuScene, [] { AddPlayContext(); });
+    DefineScene(LoadingManager::kMenuScene, BuildMenuScene);
 }
 
 }  // namespace content

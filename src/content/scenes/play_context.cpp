@@ -3,6 +3,7 @@
 #include "content/ads/adverts.h"
 #include "content/online/online.h"
 #include "content/sound/sounds.h"
+#include "content/ui/menu/loading_window.h"
 #include "content/ui/ui_root.h"
 #include "engine/core/assets.h"
 #include "engine/ui/canvas.h"
@@ -37,7 +38,7 @@ void AddOverlay(Object& root, LoadingManager& context) {
     canvas.Add<CanvasScaler>();
     canvas.Add<Raycaster>();
 
-    context.loadingWindow = canvas.CreateChild("loadingWindow");
+    context.loadingWindow = AddLoadingWindow(canvas);
     context.loadingWindow->setShown(false);
     AddConnectionReadout(canvas, context);
 }

@@ -9,6 +9,8 @@
 #include "game/core/user_config.h"
 #include "game/core/user_info.h"
 #include "game/online/multiplayer.h"
+#include "game/ui/frame/w_down_ui.h"
+#include "game/ui/frame/w_screen.h"
 #include "services/anti_addiction.h"
 
 namespace game {
@@ -69,8 +71,12 @@ void LoadingManager::LeaveFor(const std::string& scene) {
     UserInfo::CloseAllUI();
 }
 
-void LoadingManager::OpenPanel(const std::string& panelName, bool /*isDown*/) {
-    After(kPanelDelaySeconds, [panelName] { UIMgr::OpenPanel(panelName); });
+void LoadingManager::OpenPanel(const std::string& panelName, bool isDown) {
+    W_Screen::Play();
+    After(kPanelDelaySeconds, [panelName, isDown] {
+        const auto panel = UIMgr::OpenPanel(panelName);
+        if (const auto bar = UIMgr::GetPanel<W_DownUI>(); bar && isDown) bar->lastPanel = panel;
+    });
 }
 
 void LoadingManager::OnStart() {

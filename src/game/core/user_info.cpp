@@ -9,6 +9,8 @@
 #include "game/core/language/language_text.h"
 #include "game/core/loading_manager.h"
 #include "game/core/panels/kui_manager.h"
+#include "game/core/panels/ui_mgr.h"
+#include "game/ui/frame/w_top_ui.h"
 
 namespace game {
 namespace {
@@ -33,6 +35,7 @@ void UserInfo::setMyCoin(int coins) {
     store().SetInt(MYCOIN, coins);
     store().Flush();
     Log("SavedCoin");
+    if (const auto top = UIMgr::GetPanel<W_TopUI>()) top->MyCoinText->setText(std::to_string(coins));
 }
 
 int UserInfo::ClampCoins(std::int64_t coins) {

@@ -33,6 +33,7 @@ Slicing SlicingOf(Plate plate) {
         case Plate::RoundSmall: return {"plates/round_small", vec4(12)};
         case Plate::Pill: return {"plates/pill", {30, 30, 30, 30}};
         case Plate::Outline: return {"plates/outline", vec4(30)};
+        case Plate::Frame: return {"plates/frame", vec4(28)};
     }
     throw std::invalid_argument("no such plate");
 }
@@ -97,6 +98,14 @@ Image& AddPicture(Parent parent, std::string name, const Place& place, const std
     image.setPreserveAspect(true);
     if (!art.empty()) image.setSprite(Art(art));
     return image;
+}
+
+Image& AddFramedPicture(Parent parent, std::string name, const Place& place, SpriteRef sprite) {
+    Object& box = AddBox(parent, "Framed", place);
+    Image& picture = AddTint(box, std::move(name), at::Fill(8), kWhite);
+    picture.setSprite(std::move(sprite));
+    AddPlate(box, "Frame", at::Fill(), Plate::Frame, theme::kNavy);
+    return picture;
 }
 
 Image& AddIcon(Parent parent, const Place& place, const std::string& icon, Color tint) {

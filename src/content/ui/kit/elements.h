@@ -49,6 +49,7 @@ enum class Plate {
     RoundSmall,  ///< Flat white with corners of radius 10.
     Pill,        ///< Flat white with round ends up to a height of 60.
     Outline,     ///< A white frame that fits Round.
+    Frame,       ///< A thick white frame, which hides the square corners of a picture.
 };
 
 /// The picture resources/art/<path>.svg. Throws when there is none.
@@ -69,6 +70,8 @@ engine::Image& AddTint(Parent parent, std::string name, const Place& place, engi
 /// Art in its own proportions, such as "pictures/coin". With an empty path the panel's code supplies the sprite.
 engine::Image& AddPicture(Parent parent, std::string name, const Place& place, const std::string& art = "",
                           engine::Color tint = {});
+/// A picture that fills its place behind a frame with round corners. The picture bears the name.
+engine::Image& AddFramedPicture(Parent parent, std::string name, const Place& place, engine::SpriteRef sprite = nullptr);
 /// One of the white pictures of art/icons, as an object named "Icon".
 engine::Image& AddIcon(Parent parent, const Place& place, const std::string& icon, engine::Color tint = {});
 

@@ -3,7 +3,7 @@
 #include "game/ads/ads_test.h"
 #include "game/ads/analytics.h"
 #include "game/ads/app_logger.h"
-#include "game/cloud/ranking/w_ranking.h"
+#include "game/cloud/leaderboard/w_ranking.h"
 #include "game/core/loading_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/user_config.h"

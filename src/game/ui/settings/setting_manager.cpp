@@ -166,7 +166,7 @@ void SettingManager::SetServer(int serverValue) {
     }
 }
 
-void SettingManager::OnDisconnected(services::DisconnectCause) {
+void SettingManager::OnDisconnected() {
     ConnectToChosenServer();
 }
 

@@ -51,7 +51,7 @@ public:
 protected:
     void OnCreate() override { inst = this; }
     void OnStart() override;
-    void OnDisconnected(services::DisconnectCause cause) override;
+    void OnDisconnected() override;
 
 private:
     void StartLanguage();

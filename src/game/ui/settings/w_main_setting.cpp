@@ -41,7 +41,7 @@ void W_MainSetting::InitUI() {
     DuihuanmaInputField->onEndEdit.Add(*this, &W_MainSetting::SetDuihuanma);
 
     CloseButton->setShown(!MainUIManager::inst);
-    DuihuanmaInputField->setShown(host().platform() != Platform::Ios);
+    DuihuanmaInputField->setShown(MainUIManager::inst && host().platform() != Platform::Ios);
     CodeErrorText->setShown(false);
 }
 
@@ -56,7 +56,7 @@ void W_MainSetting::SetSettingButton(Handle<Button> button) {
 }
 
 void W_MainSetting::SetDuihuanma(const std::string& duihuanma) {
-    Redeem(duihuanma, WhileAlive([this](std::optional<TextKey> refusal) {
+    RedeemCode(duihuanma, WhileAlive([this](std::optional<TextKey> refusal) {
                CodeErrorText->setShown(refusal.has_value());
                if (refusal) CodeErrorText->object().Get<LanguageText>()->SetLanguage(*refusal);
            }));
