@@ -6,6 +6,6 @@ namespace content {
 void DefineUiRoot();
 
 /// The order of the game's canvases, from the bottom up.
-enum CanvasOrder { kHudCanvas, kPanelCanvas, kLoadingCanvas, kAdvertCanvas };
+enum CanvasOrder { kHudCanvas, kPanelCanvas, kNoticeCanvas, kLoadingCanvas, kAdvertCanvas };
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "game/ui/frame/main_ui_manager.h"
 
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/host/host.h"
 #include "game/ads/ads_test.h"
 #include "game/cloud/version_check.h"

@@ -130,7 +130,7 @@ void W_Main::NextCar(bool isRight) {
 
 void W_Main::EngineSound() {
     if (!isEngineSound) return;
-    const ClipRef clip = Load<Clip>("Sound/CarEngine/" + carConfig->engineSound + "/1/sound_001");
+    const ClipRef clip = engine::Load<Clip>("Sound/CarEngine/" + carConfig->engineSound + "/1/sound_001");
     if (!clip) return;
 
     engineSoundLength = clip->seconds();
