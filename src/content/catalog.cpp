@@ -1,5 +1,6 @@
 #include "content/catalog.h"
 
+#include "content/cars/cars.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/play_context.h"
 #include "content/sound/sounds.h"
@@ -33,6 +34,7 @@ void DefineEverything() {
     DefineSounds();
     DefineUiRoot();
     DefinePlayContext();
+    DefineCars();
     DefineMenuPanels();
     DefineMenuScene();
 }

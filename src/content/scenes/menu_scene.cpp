@@ -6,6 +6,7 @@
 #include "content/ui/ui_root.h"
 #include "engine/ui/canvas.h"
 #include "game/core/loading_manager.h"
+#include "game/online/pun_turn_manager.h"
 #include "game/ui/frame/main_ui_manager.h"
 
 namespace content {
@@ -32,6 +33,7 @@ void BuildMenuScene() {
     AddPlayContext();
     BuildShowroom();
     AddMenuController();
+    Object::Create("PunTurnManager").Add<PunTurnManager>();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "game/ui/frame/w_down_ui.h"
 #include "game/ui/frame/w_screen.h"
 #include "game/ui/modes/w_way.h"
-#include "game/online/lobby/w_connect_tip.h"
+#include "game/ui/tips/w_connect_tip.h"
 #include "game/ui/tips/w_tip_text.h"
 
 namespace game::inline Kelpra::inline Example {
