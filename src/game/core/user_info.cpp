@@ -4,12 +4,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/pool.h"
+#include "engine/render/camera.h"
 #include "game/cloud/backend.h"
 #include "game/core/config/get_config.h"
 #include "game/core/language/language_text.h"
 #include "game/core/loading_manager.h"
 #include "game/core/panels/kui_manager.h"
 #include "game/core/panels/ui_mgr.h"
+#include "game/racing/flow/match_ui_manger.h"
 #include "game/ui/frame/w_top_ui.h"
 
 namespace game {
@@ -99,6 +101,7 @@ int UserInfo::caozuoMode() const {
 
 void UserInfo::setCaozuoMode(int mode) {
     store().SetInt(CAOZUO, mode);
+    if (const auto race = MatchUIManger::Inst()) race->SetCaozuoMode();
 }
 
 const char* UserInfo::SensitivityKey() const {
@@ -177,6 +180,11 @@ Handle<Pool> UserInfo::AISpawnPool() {
 
 Handle<Backend> UserInfo::bmobPlexa() {
     return LoadingManager::Inst()->object().Get<Backend>();
+}
+
+Handle<Camera> UserInfo::GetCamera() {
+    MatchUIManger& race = *MatchUIManger::Inst();
+    return race.cameras().at(race.cameraType())->child(0).Get<Camera>();
 }
 
 Handle<Object> UserInfo::Find(Object& child, std::string_view name) {

@@ -71,7 +71,8 @@ engine::Image& AddTint(Parent parent, std::string name, const Place& place, engi
 engine::Image& AddPicture(Parent parent, std::string name, const Place& place, const std::string& art = "",
                           engine::Color tint = {});
 /// A picture that fills its place behind a frame with round corners. The picture bears the name.
-engine::Image& AddFramedPicture(Parent parent, std::string name, const Place& place, engine::SpriteRef sprite = nullptr);
+engine::Image& AddFramedPicture(Parent parent, std::string name, const Place& place,
+                                engine::SpriteRef sprite = nullptr);
 /// One of the white pictures of art/icons, as an object named "Icon".
 engine::Image& AddIcon(Parent parent, const Place& place, const std::string& icon, engine::Color tint = {});
 

@@ -17,10 +17,10 @@ constexpr vec2 kIslandSize{3400, 1500};
 
 /// Where the levels lie on the island's road, in the drawing's own coordinates: from its top left, y downward.
 constexpr vec2 kStops[] = {
-    {330, 1080},  {560, 1200},  {820, 1130},  {800, 880},  {540, 760},  {420, 520},  {640, 340},  {900, 380},
-    {1060, 590},  {1160, 840},  {1300, 1090}, {1560, 1200}, {1820, 1110}, {1760, 860}, {1520, 720}, {1440, 470},
-    {1640, 290},  {1910, 340},  {2060, 570},  {2160, 830}, {2320, 1080}, {2580, 1190}, {2850, 1140}, {3020, 930},
-    {2780, 810},  {2520, 700},  {2440, 450},  {2640, 290}, {2900, 330}, {3090, 520},
+    {330, 1080}, {560, 1200}, {820, 1130},  {800, 880},   {540, 760},   {420, 520},   {640, 340},   {900, 380},
+    {1060, 590}, {1160, 840}, {1300, 1090}, {1560, 1200}, {1820, 1110}, {1760, 860},  {1520, 720},  {1440, 470},
+    {1640, 290}, {1910, 340}, {2060, 570},  {2160, 830},  {2320, 1080}, {2580, 1190}, {2850, 1140}, {3020, 930},
+    {2780, 810}, {2520, 700}, {2440, 450},  {2640, 290},  {2900, 330},  {3090, 520},
 };
 
 vec2 StopOf(const LevelConfig& level) {
@@ -75,9 +75,10 @@ void AddDetails(Object& page, W_Career& panel, CarSceneManager& levels) {
     constexpr float kInset = 28;
     Object& card = AddWindow(page, "Details", at::Right({540, 880}, {theme::kMargin, 6}));
     levels.sceneImage = AddFramedPicture(card, "sceneImage", at::AlongTop(318, 22, 22));
-    levels.matchCountText =
-        AddPatternLabel(card, "matchCountText", at::AlongTop(80, 350, kInset), TextKey::missionCount, theme::kTitle.Sized(64));
-    levels.matchInfoText = AddPatternLabel(card, "matchInfoText", at::AlongTop(104, 428, kInset), TextKey::finishInTime);
+    levels.matchCountText = AddPatternLabel(card, "matchCountText", at::AlongTop(80, 350, kInset),
+                                            TextKey::missionCount, theme::kTitle.Sized(64));
+    levels.matchInfoText =
+        AddPatternLabel(card, "matchInfoText", at::AlongTop(104, 428, kInset), TextKey::finishInTime);
 
     Image& facts = AddPlate(card, "Facts", at::AlongTop(160, 548, kInset), Plate::Well);
     Object& road = AddBox(facts, "Road", at::AlongTop(72, 10, 20));

@@ -81,7 +81,8 @@ void AddCarActions(Object& bar, W_DownUI& panel) {
     panel.PlayButton = AddBlankButton(bar, "PlayButton", kAction);
     Layout& play = AddRow(*panel.PlayButton, "Face", kButtonFace, 20);
     AddIcon(play, at::Centre({72, 72}), "play");
-    AddLabel(play, "Caption", at::Centre({0, 110}), TextKey::play, theme::kTitle.Sized(76)).setGrow(Text::Grow::Width, 320);
+    AddLabel(play, "Caption", at::Centre({0, 110}), TextKey::play, theme::kTitle.Sized(76))
+        .setGrow(Text::Grow::Width, 320);
     panel.PlayButton->setShown(false);
 
     panel.BuyButton = AddOffer(bar, "BuyButton");
@@ -93,7 +94,8 @@ void AddCarActions(Object& bar, W_DownUI& panel) {
 
     panel.TestDriveButton = AddOffer(bar, "TestDriveButton");
     const Place besideVideo = at::Fill(140, 18, 24, 4);
-    AddIcon(AddPlate(*panel.TestDriveButton, "Video", at::Left({108, 92}, {20, 7}), Plate::Well), at::Fill(16), "video");
+    AddIcon(AddPlate(*panel.TestDriveButton, "Video", at::Left({108, 92}, {20, 7}), Plate::Well), at::Fill(16),
+            "video");
     panel.TestDrvieText = AddLabel(*panel.TestDriveButton, "TestDrvieText", besideVideo, TextKey::testDrive, kOffer);
     panel.TestDrvieneedLvText =
         AddPatternLabel(*panel.TestDriveButton, "TestDrvieneedLvText", besideVideo, TextKey::requiresLv, kLocked);

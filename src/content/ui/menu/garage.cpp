@@ -29,16 +29,20 @@ void AddStat(Layout& row, const Stat& stat) {
 void AddStats(Object& page, W_Main& panel) {
     Image& plate = AddPlate(page, "carTip", at::BottomLeft({1330, 144}, {theme::kMargin, 8}), Plate::Glass);
     Layout& row = AddRow(plate, "Stats", at::Fill(), 40);
-    AddStat(row, {"gauge", TextKey::maxSpeed, "speedTipText", panel.speedTipText, "speedLineImage", panel.speedLineImage});
-    AddStat(row, {"bolt", TextKey::upSpeed, "upSpeedTipText", panel.upSpeedTipText, "upspeedLineImage", panel.upspeedLineImage});
+    AddStat(row,
+            {"gauge", TextKey::maxSpeed, "speedTipText", panel.speedTipText, "speedLineImage", panel.speedLineImage});
+    AddStat(row, {"bolt", TextKey::upSpeed, "upSpeedTipText", panel.upSpeedTipText, "upspeedLineImage",
+                  panel.upspeedLineImage});
     AddStat(row, {"brake", TextKey::brake, "brakeTipText", panel.brakeTipText, "brakeLineImage", panel.brakeLineImage});
     AddStat(row, {"star", TextKey::score, "scoreTipText", panel.scoreTipText, "scoreLineImage", panel.scoreLineImage});
 }
 
 void AddSwitches(Object& page, W_Main& panel) {
     constexpr vec2 kSize = theme::kIconButtonSize;
-    panel.enginSoundButton = AddIconButton(page, "enginSoundButton", at::TopRight(kSize, {theme::kMargin, 20}), "engine");
-    panel.LightButton = AddIconButton(page, "LightButton", at::TopRight(kSize, {theme::kMargin + 140, 20}), "headlight");
+    panel.enginSoundButton =
+        AddIconButton(page, "enginSoundButton", at::TopRight(kSize, {theme::kMargin, 20}), "engine");
+    panel.LightButton =
+        AddIconButton(page, "LightButton", at::TopRight(kSize, {theme::kMargin + 140, 20}), "headlight");
     Image& socket = AddPicture(*panel.LightButton, "Socket", at::TopRight({38, 38}), "plates/disc", theme::kInk);
     panel.lightImage = AddPicture(socket, "lightImage", at::Fill(6), "plates/disc");
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace content {
 
 /// Defines the templates of the menu, by way of the functions below, and the atlas "SpriteAtlas/FunctionAtlas".

@@ -65,7 +65,8 @@ void BuildRoads(Object& root) {
     panel.TwoWayLockImage = AddLock(*panel.TwoWayButton, "TwoWayLockImage", "lvTipText", panel.lvTipText);
 
     // Only a sign: a touch on it, as on anything but a road, reaches the background.
-    Image& close = AddPicture(window, "Close", at::TopRight({104, 104}, {-30, -34}), "plates/button_round", theme::kSlate);
+    Image& close =
+        AddPicture(window, "Close", at::TopRight({104, 104}, {-30, -34}), "plates/button_round", theme::kSlate);
     AddIcon(close, at::Centre({52, 52}, {0, 4}), "close");
 }
 

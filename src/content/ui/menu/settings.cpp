@@ -1,6 +1,7 @@
+#include "game/core/settings.h"
+
 #include "content/ui/kit.h"
 #include "content/ui/menu/menu_panels.h"
-#include "game/core/settings.h"
 #include "game/ui/settings/setting_manager.h"
 #include "game/ui/settings/w_main_setting.h"
 #include "game/ui/settings/w_more_game.h"
@@ -33,7 +34,8 @@ Toggle& AddSwitch(Object& page, const Place& cell, const std::string& icon, Text
 }
 
 /// Arrows at both ends of the parent, named after what they step through.
-void AddArrows(Parent parent, const std::string& subject, SettingManager& controls, void (SettingManager::*step)(bool)) {
+void AddArrows(Parent parent, const std::string& subject, SettingManager& controls,
+               void (SettingManager::*step)(bool)) {
     constexpr vec2 kSize{theme::kTouchSize};
     AddIconButton(parent, subject + "Left", at::Left(kSize), "left").onClick.Add(controls, [&controls, step] {
         (controls.*step)(false);
@@ -57,12 +59,14 @@ void AddGeneralPage(Object& page, W_MainSetting& panel, SettingManager& controls
     AddArrows(chooser, "language", controls, &SettingManager::ClickLanguage);
     controls.enableADToggle = AddSwitch(page, Cell(0, 3), "ad", TextKey::showAD, "enableADToggle");
 
-    controls.serverDropDown = AddDropdown(AddSetting(page, Cell(1, 0), "server", TextKey::server), "serverDropDown", kControl);
-    panel.ChangeNameButton = AddButton(AddSetting(page, Cell(1, 1), "user", TextKey::name), "ChangeNameButton", kControl,
-                                       TextKey::changeName, {.color = theme::kSlate});
+    controls.serverDropDown =
+        AddDropdown(AddSetting(page, Cell(1, 0), "server", TextKey::server), "serverDropDown", kControl);
+    panel.ChangeNameButton = AddButton(AddSetting(page, Cell(1, 1), "user", TextKey::name), "ChangeNameButton",
+                                       kControl, TextKey::changeName, {.color = theme::kSlate});
     panel.DuihuanmaInputField = AddField(page, "DuihuanmaInputField", Cell(1, 2), kCodeLength, TextKey::giftCode);
     AddIcon(*panel.DuihuanmaInputField, at::Right({60, 60}, {30, 0}), "ticket", theme::kGold);
-    panel.CodeErrorText = AddLabel(page, "CodeErrorText", Cell(1, 3), TextKey::giftCodeError, theme::kBody.In(theme::kDanger));
+    panel.CodeErrorText =
+        AddLabel(page, "CodeErrorText", Cell(1, 3), TextKey::giftCodeError, theme::kBody.In(theme::kDanger));
     panel.CodeErrorText->setAlign(Align::Centre, VerticalAlign::Top);
 }
 
@@ -70,12 +74,15 @@ void AddControlPage(Object& page, SettingManager& controls) {
     Image& mode = AddPlate(page, "Mode", Cell(0, 0, 4), Plate::Card);
     AddLabel(mode, "Caption", at::AlongTop(80, 30, 30), TextKey::control, theme::kHeading);
     controls.caozuoImage = AddPicture(mode, "caozuoImage", at::Centre({588, 350}, {0, 30}));
-    controls.caozuoSprite = {Art("pictures/control_tilt"), Art("pictures/control_buttons"), Art("pictures/control_wheel")};
-    AddArrows(AddBox(mode, "Chooser", at::Bottom({300, 100}, {0, 44})), "caozuo", controls, &SettingManager::ClickCaozuo);
+    controls.caozuoSprite = {Art("pictures/control_tilt"), Art("pictures/control_buttons"),
+                             Art("pictures/control_wheel")};
+    AddArrows(AddBox(mode, "Chooser", at::Bottom({300, 100}, {0, 44})), "caozuo", controls,
+              &SettingManager::ClickCaozuo);
 
     controls.sensitivitySlider =
         AddSlider(AddSetting(page, Cell(1, 0), "wheel", TextKey::sensitivity), "sensitivitySlider", kControl);
-    controls.enableSpeedImageToggle = AddSwitch(page, Cell(1, 1), "gauge", TextKey::enableSpeed, "enableSpeedImageToggle");
+    controls.enableSpeedImageToggle =
+        AddSwitch(page, Cell(1, 1), "gauge", TextKey::enableSpeed, "enableSpeedImageToggle");
     controls.enableSpeedImageToggle->setIsOn(true);
     controls.enableSpeedImageToggle->onChanged.Add(controls, &SettingManager::SetSpeedUIEnable);
     controls.enableMirrorToggle = AddSwitch(page, Cell(1, 2), "mirror", TextKey::enableMirror, "enableMirrorToggle");
@@ -127,7 +134,8 @@ void BuildMoreGames(Object& root) {
     Layout& offer = AddColumn(window, "Offer", at::Fill(920, 40, 40, kWindowHead), 20);
     AddIcon(offer, at::Centre({130, 130}), "gamepad", theme::kAccent);
     AddLabel(offer, "Studio", at::Centre({500, 120}), TextKey::torvix, theme::kTitle.Sized(80));
-    panel.MoreGameButton = AddButton(offer, "MoreGameButton", at::Centre({440, 124}), TextKey::download, {.icon = "download"});
+    panel.MoreGameButton =
+        AddButton(offer, "MoreGameButton", at::Centre({440, 124}), TextKey::download, {.icon = "download"});
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "game/ui/career/w_career.h"
 
+#include "game/core/config/cars_config.h"
 #include "game/core/loading_manager.h"
 #include "game/core/user_info.h"
-#include "game/core/config/cars_config.h"
 #include "game/ui/frame/w_down_ui.h"
 #include "game/ui/frame/w_screen.h"
 #include "game/ui/garage/w_main.h"

@@ -59,8 +59,9 @@ void W_Screen::TweenMask(vec4 target, float seconds, float delay, std::function<
 
 void W_Screen::TweenShade(float alpha, float seconds, float delay, std::function<void()> then) {
     TweenTo(
-        *this, [this] { return material->GetColor(kShade); }, [this](Color shade) { material->SetColor(kShade, shade); },
-        kClear.WithAlpha(alpha), {.seconds = seconds, .delay = delay, .onComplete = std::move(then), .channel = kShade});
+        *this, [this] { return material->GetColor(kShade); },
+        [this](Color shade) { material->SetColor(kShade, shade); }, kClear.WithAlpha(alpha),
+        {.seconds = seconds, .delay = delay, .onComplete = std::move(then), .channel = kShade});
 }
 
 }  // namespace game::inline Kelpra::inline Example

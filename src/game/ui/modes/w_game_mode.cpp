@@ -49,7 +49,8 @@ void W_GameMode::SetLock(int lockLv, Object& lockObj, Text& lockLvText) {
     const bool tooLow = UserInfo::lv() < lockLv;
     const bool offline = &lockObj == NetworkLock.get() && !host().network().reachable();
     lockObj.setShown(tooLow || offline);
-    lockLvText.setText(GetLanguage::Format(tooLow ? TextKey::requiresLv : TextKey::noNetwork, {std::to_string(lockLv)}));
+    lockLvText.setText(
+        GetLanguage::Format(tooLow ? TextKey::requiresLv : TextKey::noNetwork, {std::to_string(lockLv)}));
 }
 
 void W_GameMode::ClickCareer() {
@@ -87,7 +88,8 @@ void W_GameMode::ClickNetwork() {
     if (UserInfo::objectID().empty()) return refuse(TextKey::renameTip, UILevel::AlwayTop);
 
     if (UserInfo::lv() < UserInfo::networkModeLv) {
-        OpenTipBeside(*NetworkButton, UILevel::AlwayTop).SetTip(W_TipText::TipType::RequiresLv, UserInfo::networkModeLv);
+        OpenTipBeside(*NetworkButton, UILevel::AlwayTop)
+            .SetTip(W_TipText::TipType::RequiresLv, UserInfo::networkModeLv);
     } else {
         GoOnline();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"

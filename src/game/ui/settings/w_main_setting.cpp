@@ -32,7 +32,8 @@ void W_MainSetting::InitUI() {
     QudaoText->setText(channel);
     VersonText->setText(ApplicationVersion());
 
-    for (const auto& button : {infoButton, controlButton}) OnClick(button, [this, button] { SetSettingButton(button); });
+    for (const auto& button : {infoButton, controlButton})
+        OnClick(button, [this, button] { SetSettingButton(button); });
     OnClick(ChangeNameButton, [this] { ChangeName(); });
     OnClick(CloseButton, [this] {
         ClickPauseContinue();
@@ -57,9 +58,9 @@ void W_MainSetting::SetSettingButton(Handle<Button> button) {
 
 void W_MainSetting::SetDuihuanma(const std::string& duihuanma) {
     RedeemCode(duihuanma, WhileAlive([this](std::optional<TextKey> refusal) {
-               CodeErrorText->setShown(refusal.has_value());
-               if (refusal) CodeErrorText->object().Get<LanguageText>()->SetLanguage(*refusal);
-           }));
+                   CodeErrorText->setShown(refusal.has_value());
+                   if (refusal) CodeErrorText->object().Get<LanguageText>()->SetLanguage(*refusal);
+               }));
 }
 
 // Without a backend row there is no online play, so the name that creates the row must never cost a video.
