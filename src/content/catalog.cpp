@@ -1,6 +1,7 @@
 #include "content/catalog.h"
 
 #include "content/cars/cars.h"
+#include "content/online/online.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/play_context.h"
 #include "content/sound/sounds.h"
@@ -37,6 +38,7 @@ void DefineEverything() {
     DefineCars();
     DefineMenuPanels();
     DefineMenuScene();
+    DefineOnline();
 }
 
 void Launch(const LaunchOptions& options) {

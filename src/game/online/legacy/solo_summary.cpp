@@ -2,9 +2,11 @@
 
 #include "engine/core/time.h"
 #include "game/ads/analytics.h"
+#include "game/core/language/get_language.h"
 #include "game/core/loading_manager.h"
 #include "game/core/user_info.h"
 #include "game/racing/flow/match_ui_manger.h"
+#include "game/ui/results/legacy/get_lv_tip.h"
 #include "game/ui/results/lv_manager.h"
 #include "game/ui/results/rewards.h"
 
@@ -50,7 +52,10 @@ void SoloSummary::CountExperience() {
 void SoloSummary::LevelUp() {
     store().SetInt(UserInfo::LV, lv + 1);
     ShowLevel(lv + 1);
-    Instantiate("UI/GetLvCoinTip", MatchUIManger::Inst()->object());
+    const GetLvTip& tip = *Instantiate(GetLvTip::kTemplate, MatchUIManger::Inst()->object()).Get<GetLvTip>();
+    tip.lvText->setText(GetLanguage::Format(TextKey::reachedLv, {std::to_string(lv)}));
+    tip.rewardText->setText("+" + std::to_string(lvManager->lvReward.at(lv)));
+    UserInfo::Inst().AddCoins(lvManager->lvReward.at(lv));
 }
 
 }  // namespace game

@@ -46,6 +46,7 @@ ConnectTip& ConnectTip::Open(RoomType roomType, UILevel level) {
 }
 
 void ConnectTip::Close() {
+    Multiplayer().AbandonJoin();
     UIMgr::ClosePanel<W_ConnectTip>();
 }
 
@@ -65,10 +66,6 @@ void ConnectTip::OnFrame() {
     cancelButton->setShown(true);
     times = 0;
     isCancel = true;
-}
-
-void ConnectTip::OnDestroy() {
-    if (inst.get() == this) Multiplayer().AbandonJoin();
 }
 
 void ConnectTip::ClickCancel() {

@@ -10,7 +10,7 @@
 namespace game {
 
 /// The connecting spinner. It takes the answer to whatever the menu last asked of the server, opens what follows from
-/// it, and closes. A join that is still under way when it goes is given up, since nothing would show that room.
+/// it, and closes. A join that is still under way when it closes is given up, since nothing would show that room.
 class ConnectTip : public NetworkCallbacks {
 public:
     /// Seconds until the cancel button shows.
@@ -39,7 +39,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    void OnDestroy() override;
 
     void OnConnectedToMaster() override;
     void OnJoinedRoom() override;
