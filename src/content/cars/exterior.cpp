@@ -111,8 +111,8 @@ Object& AddHeadlights(Object& root, const Coachwork& car) {
         const vec3 lamp = car.headlamps().front();
         glow.Use(kBeam.WithAlpha(0.55f)).Floor({lamp.x, 0.03f, car.shape().nose.z + 1.3f}, {1.9f, 3.6f});
         for (const vec3& each : car.headlamps()) {
-            glow.Use(kBeam.WithAlpha(0.9f / std::sqrt(car.headlamps().size())));
-            glow.At({each + vec3(0, 0, 0.12f), {0, 180, 0}}, [&] { glow.Panel({}, {0.75f, 0.5f}); });
+            glow.Use(kBeam.WithAlpha(0.7f / car.headlamps().size()));
+            glow.At({each + vec3(0, 0.03f, 0.07f), {0, 180, 0}}, [&] { glow.Panel({}, {0.75f, 0.5f}); });
         }
     });
     Object& light = AddModel(root, "light", car.LitHeadlamps().Build());
@@ -141,7 +141,7 @@ void BuildShowroomCar(Object& root, const CarDesign& design) {
     const Coachwork car = Dressed(design, Detail::Showroom);
     MeshBuilder body = car.Body();
     car.AddWheels(body, design.wheels, {design.shape.rearAxle, design.shape.frontAxle});
-    AddModel(root, "Body", body.Build());
+    AddModel(root, "Body", body.Build(), StudioMaterial());
     AddModel(root, "Shadow", Shadow(design), ShadeMaterial());
     AddModel(root, "Reflection", Reflection(design));
 
@@ -159,7 +159,7 @@ engine::TextureRef PhotographCar(const CarDesign& design) {
     return engine::Texture::Photograph({512, 256}, [design] {
         const engine::quat view = engine::FromEuler({9, 128, 0});
         return engine::Still{
-            .pieces = {{OnItsWheels(design, Detail::Race).Build(), SolidMaterial()}, {Shadow(design), ShadeMaterial()}},
+            .pieces = {{OnItsWheels(design, Detail::Race).Build(), StudioMaterial()}, {Shadow(design), ShadeMaterial()}},
             .atmosphere = StudioLight(),
             .viewpoint = {vec3(0, 0.56f, 0.12f) - view * vec3(0, 0, 11), view, 14, 1, 100},
         };

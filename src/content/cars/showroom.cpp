@@ -13,7 +13,7 @@ using engine::Object;
 constexpr float kTurntableRadius = 3.3f, kHallRadius = 13, kHallHeight = 12;
 constexpr int kSides = 72;
 constexpr Color kWarm = Rgb(0xffa63a), kCool = Rgb(0x6fc8ff);
-constexpr Color kFloor = Rgb(0x111a33), kWall = Rgb(0x1b2f63), kDark = Rgb(0x070b1a);
+constexpr Color kFloor = Rgb(0x111a33), kWall = Rgb(0x16234a), kDark = Rgb(0x070b1a);
 
 struct ColorStop {
     vec2 place;  ///< Radius and height.
@@ -43,32 +43,26 @@ void AddTurntable(MeshBuilder& mesh) {
                    {{r + 0.26f, 0}, engine::Mix(kFloor, kWarm, 0.3f)},
                    {{r + 0.7f, 0}, Rgb(0x252a42)},
                    {{r + 2.5f, 0}, kFloor},
-                   {{kHallRadius - 3, 0}, Rgb(0x14224a)},
-                   {{kHallRadius, 0}, Rgb(0x2a4f9c)}});
+                   {{kHallRadius - 3, 0}, Rgb(0x111b3a)},
+                   {{kHallRadius, 0}, Rgb(0x223f7d)}});
 }
 
 void AddWall(MeshBuilder& mesh) {
     constexpr float r = kHallRadius;
     AddBand(mesh, {{{r, 0}, kCool},
                    {{r, 0.05f}, kCool},
-                   {{r, 0.09f}, Rgb(0x2f5cb4)},
+                   {{r, 0.09f}, Rgb(0x284c96)},
                    {{r, 0.9f}, kWall},
                    {{r, 4.5f}, kDark},
                    {{r, kHallHeight}, kDark}});
 }
 
-/// A slanted bar of light on the wall ahead, between two fins.
+/// A slanted bar of light on the wall ahead.
 void AddLightBar(MeshBuilder& mesh, MeshBuilder& glow, Color color) {
-    constexpr float z = kHallRadius - 0.25f, kLean = 0.9f, kBottom = 0.35f, kTop = 4.2f;
-    const auto bar = [&](float from, float to, float depth) {
-        mesh.Quad({from, kBottom, depth}, {from + kLean, kTop, depth}, {to + kLean, kTop, depth}, {to, kBottom, depth});
-    };
-    mesh.Use(Rgb(0x0c142e));
-    bar(-0.2f, 0.2f, z);
-    mesh.Use(engine::Mix(color, engine::kWhite, 0.55f));
-    bar(-0.035f, 0.035f, z - 0.03f);
-    glow.Use(color.WithAlpha(0.5f));
-    glow.At({{kLean * 0.35f, 1.7f, z - 0.1f}, {0, 0, -13}}, [&] { glow.Panel({}, {1.5f, 5.5f}); });
+    constexpr float z = kHallRadius - 0.25f, kHeight = 7;
+    const Placement bar{{0, 0.3f, z}, {0, 0, -13}};
+    mesh.Use(engine::Mix(color, engine::kWhite, 0.55f)).At(bar, [&] { mesh.Panel({0, kHeight / 2, 0}, {0.07f, kHeight}); });
+    glow.Use(color.WithAlpha(0.5f)).At(bar, [&] { glow.Panel({0, 1.5f, -0.1f}, {1.3f, 5}); });
     glow.Use(color.WithAlpha(0.3f)).Floor({0, 0.02f, z - 1.2f}, {1.1f, 6});
 }
 
@@ -109,14 +103,21 @@ engine::Atmosphere StudioLight() {
     return {
         .toSun = glm::normalize(vec3(-0.35f, 0.85f, 0.4f)),
         .sunLight = {0.42f, 0.41f, 0.38f},
-        .skyLight = {0.78f, 0.8f, 0.86f},
-        .groundLight = {0.46f, 0.46f, 0.54f},
-        .zenith = Rgb(0x6f86b8),
-        .midSky = Rgb(0x8fb0e6),
-        .horizon = {1.5f, 1.55f, 1.65f},
-        .ground = Rgb(0x0b1022),
+        .skyLight = {0.72f, 0.73f, 0.78f},
+.groundLight = {0.56f, 0.55f, 0.6f},
+        .zenith = Rgb(0x1c2848),
+.horizon = {0.85f, 1.0f, 1.3f},
+.ground = Rgb(0x05070f),
         .fogDensity = 0,
     };
+}
+
+engine::MaterialRef StudioMaterial() {
+    return engine::LoadOrMake<engine::Material>("Materials/Studio", [] {
+        auto material = std::make_shared<engine::Material>("studio");
+        material->SetColor(engine::Material::kColor, engine::kWhite);
+        return material;
+    });
 }
 
 void BuildShowroom() {

@@ -46,7 +46,7 @@ void DressHatchback(Coachwork& car) {
     DressCabin(car);
     DressNose(car, 0.7f);
     DressTail(car, {0.58f, 0.8f}, {0.88f, 1.0f}, 0.74f);
-    car.Wing({-1.78f, 1.52f}, 1.26f, 0.3f, 0, car.paint());
+    car.Spoiler(-1.68f, 1.24f, 0, car.paint());
 }
 
 void DressSuv(Coachwork& car) {

@@ -169,7 +169,12 @@ void Coachwork::Door(float back, float front) {
                       {front, sill + 0.08f},
                       {front + 0.02f, top - 0.25f},
                       {front - 0.03f, BeltAt(shape_, front)}});
-    const vec3 handle = PointAt(View::Side, {back + 0.17f, top - 0.15f});
+    DoorHandle(back + 0.17f);
+}
+
+void Coachwork::DoorHandle(float z) {
+if (!Shows(Detail::Showroom)) return;
+const vec3 handle = PointAt(View::Side, {z, BeltAt(shape_, z) - 0.15f});
     Patch(Round(View::Side, {handle.z, handle.y - 0.008f}, {0.06f, 0.03f}), {paint_.Shaded(0.45f).color}, 2);
     parts_.Use(paint_).Sphere(handle + vec3(0.008f, 0, 0), {0.016f, 0.014f, 0.09f}, 6);
 }
@@ -245,6 +250,21 @@ void Coachwork::Diffuser(float halfWidth, float top, int fins) {
     }
 }
 
+void Coachwork::Spoiler(float z, float span, float height, const Surface& surface) {
+    if (!Shows(Detail::Traffic)) return;
+    const Shell& base = shape_.cabin && z > shape_.cabin->back ? cabin_ : body_;
+    const int steps = Shows(Detail::Race) ? 5 : 2;
+    std::vector<Path> sections;
+    for (int step = 0; step <= steps; ++step) {
+        const float part = std::sqrt(1.0f * step / steps), x = span / 2 * part;
+        const float back = z + shape_.tail.sweep * 0.7f * part * part;
+        const vec3 foot = base.PointAt(View::Top, {x, back + 0.05f}), toe = base.PointAt(View::Top, {x, back + 0.24f});
+        const vec3 edge = step < steps ? vec3(x, toe.y + height, back - 0.05f) : foot;
+        sections.push_back({foot - vec3(0, 0.01f, 0), edge - vec3(0, 0.014f, 0), edge, toe});
+    }
+    parts_.Use(surface).Loft(sections, {.creaseDegrees = 40});
+}
+
 void Coachwork::Wing(vec2 trailingEdge, float span, float chord, float strutX, const Surface& surface, float endPlate) {
     if (!Shows(Detail::Traffic)) return;
     const auto at = [&](float ahead, float up) { return trailingEdge + vec2(ahead, up) * chord; };
@@ -257,12 +277,9 @@ void Coachwork::Wing(vec2 trailingEdge, float span, float chord, float strutX, c
         AddSlab(parts_, {at(-0.08f, 0.1f), at(0.05f, -depth), at(1.05f, -depth), at(0.95f, -0.04f)}, span / 2,
                 span / 2 + 0.016f);
     }
-    if (strutX > 0) {
-        const vec2 top = at(0.55f, -0.15f), foot(top.x + 0.12f, PointAt(View::Top, {strutX, top.x + 0.12f}).y - 0.04f);
-        const vec2 along(0.06f, 0);
-        AddSlab(parts_.Use(kCarbon), {top - along, foot - along, foot + along * 1.6f, top + along}, strutX - 0.012f,
-                strutX + 0.012f);
-    }
+    const vec2 top = at(0.55f, -0.15f), foot(top.x + 0.12f, PointAt(View::Top, {strutX, top.x + 0.12f}).y - 0.04f);
+    const vec2 along(0.06f, 0);
+    AddSlab(parts_.Use(kCarbon), {top - along, foot - along, foot + along * 1.6f, top + along}, strutX - 0.012f, strutX + 0.012f);
 }
 
 MeshBuilder Coachwork::Body() const {

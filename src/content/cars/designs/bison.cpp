@@ -28,7 +28,7 @@ void Dress(Coachwork& car) {
     car.Stripe(View::Rear, {{0, 0.635f}, {0.88f, 0.635f}}, 0.035f, kChrome);
     car.Diffuser(0.68f, 0.42f, 0);
     car.Exhaust({0.56f, 0.35f}, {0.09f, 0.045f});
-    car.Wing({-2.39f, 1.065f}, 1.6f, 0.26f, 0, kGlossBlack);
+    car.Spoiler(-2.34f, 1.66f, 0.075f, kGlossBlack);
 }
 
 }  // namespace

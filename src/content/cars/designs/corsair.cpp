@@ -6,7 +6,8 @@ namespace {
 void Dress(Coachwork& car) {
     car.SideWindows(kChrome);
     car.Door(-0.28f, 0.82f);
-    car.Door(-1.0f, -0.3f);
+car.Seam(View::Side, {{-1.2f, 0.98f}, {-1.12f, 0.82f}, {-0.92f, 0.62f}, {-0.82f, 0.27f}, {-0.1f, 0.27f}});
+car.DoorHandle(-0.95f);
     car.DoorMirror(kGlossBlack);
     car.Skirt();
 
@@ -35,7 +36,7 @@ void Dress(Coachwork& car) {
     car.Diffuser(0.66f, 0.44f, 2);
     car.Exhaust({0.5f, 0.35f}, {0.045f, 0.045f});
     car.Exhaust({0.61f, 0.35f}, {0.045f, 0.045f});
-    car.Wing({-2.25f, 1.035f}, 1.3f, 0.18f, 0, kGlossBlack);
+    car.Spoiler(-2.22f, 1.4f, 0.04f, kGlossBlack);
 }
 
 }  // namespace

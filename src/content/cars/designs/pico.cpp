@@ -29,7 +29,7 @@ void Dress(Coachwork& car) {
     car.Seam(View::Rear, {{0, 0.56f}, {0.44f, 0.56f}, {0.5f, 0.62f}, {0.5f, 0.98f}});
     car.Diffuser(0.6f, 0.42f, 0);
     car.Exhaust({0.46f, 0.33f}, {0.05f, 0.04f});
-    car.Wing({-1.62f, 1.475f}, 1.08f, 0.34f, 0, kCream);
+    car.Spoiler(-1.56f, 1.16f, 0, kCream);
 }
 
 }  // namespace
