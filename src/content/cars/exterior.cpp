@@ -159,7 +159,8 @@ engine::TextureRef PhotographCar(const CarDesign& design) {
     return engine::Texture::Photograph({512, 256}, [design] {
         const engine::quat view = engine::FromEuler({9, 128, 0});
         return engine::Still{
-            .pieces = {{OnItsWheels(design, Detail::Race).Build(), StudioMaterial()}, {Shadow(design), ShadeMaterial()}},
+            .pieces = {{OnItsWheels(design, Detail::Race).Build(), StudioMaterial()},
+                       {Shadow(design), ShadeMaterial()}},
             .atmosphere = StudioLight(),
             .viewpoint = {vec3(0, 0.56f, 0.12f) - view * vec3(0, 0, 11), view, 14, 1, 100},
         };

@@ -61,7 +61,9 @@ void AddWall(MeshBuilder& mesh) {
 void AddLightBar(MeshBuilder& mesh, MeshBuilder& glow, Color color) {
     constexpr float z = kHallRadius - 0.25f, kHeight = 7;
     const Placement bar{{0, 0.3f, z}, {0, 0, -13}};
-    mesh.Use(engine::Mix(color, engine::kWhite, 0.55f)).At(bar, [&] { mesh.Panel({0, kHeight / 2, 0}, {0.07f, kHeight}); });
+    mesh.Use(engine::Mix(color, engine::kWhite, 0.55f)).At(bar, [&] {
+        mesh.Panel({0, kHeight / 2, 0}, {0.07f, kHeight});
+    });
     glow.Use(color.WithAlpha(0.5f)).At(bar, [&] { glow.Panel({0, 1.5f, -0.1f}, {1.3f, 5}); });
     glow.Use(color.WithAlpha(0.3f)).Floor({0, 0.02f, z - 1.2f}, {1.1f, 6});
 }
@@ -104,10 +106,10 @@ engine::Atmosphere StudioLight() {
         .toSun = glm::normalize(vec3(-0.35f, 0.85f, 0.4f)),
         .sunLight = {0.42f, 0.41f, 0.38f},
         .skyLight = {0.72f, 0.73f, 0.78f},
-.groundLight = {0.56f, 0.55f, 0.6f},
+        .groundLight = {0.56f, 0.55f, 0.6f},
         .zenith = Rgb(0x1c2848),
-.horizon = {0.85f, 1.0f, 1.3f},
-.ground = Rgb(0x05070f),
+        .horizon = {0.85f, 1.0f, 1.3f},
+        .ground = Rgb(0x05070f),
         .fogDensity = 0,
     };
 }

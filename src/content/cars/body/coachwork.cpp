@@ -173,8 +173,8 @@ void Coachwork::Door(float back, float front) {
 }
 
 void Coachwork::DoorHandle(float z) {
-if (!Shows(Detail::Showroom)) return;
-const vec3 handle = PointAt(View::Side, {z, BeltAt(shape_, z) - 0.15f});
+    if (!Shows(Detail::Showroom)) return;
+    const vec3 handle = PointAt(View::Side, {z, BeltAt(shape_, z) - 0.15f});
     Patch(Round(View::Side, {handle.z, handle.y - 0.008f}, {0.06f, 0.03f}), {paint_.Shaded(0.45f).color}, 2);
     parts_.Use(paint_).Sphere(handle + vec3(0.008f, 0, 0), {0.016f, 0.014f, 0.09f}, 6);
 }
@@ -279,7 +279,8 @@ void Coachwork::Wing(vec2 trailingEdge, float span, float chord, float strutX, c
     }
     const vec2 top = at(0.55f, -0.15f), foot(top.x + 0.12f, PointAt(View::Top, {strutX, top.x + 0.12f}).y - 0.04f);
     const vec2 along(0.06f, 0);
-    AddSlab(parts_.Use(kCarbon), {top - along, foot - along, foot + along * 1.6f, top + along}, strutX - 0.012f, strutX + 0.012f);
+    AddSlab(parts_.Use(kCarbon), {top - along, foot - along, foot + along * 1.6f, top + along}, strutX - 0.012f,
+            strutX + 0.012f);
 }
 
 MeshBuilder Coachwork::Body() const {

@@ -49,7 +49,7 @@ public:
     /// The seams and handle of a door between two places along z.
     void Door(float back, float front);
     void DoorHandle(float z);
-void DoorMirror(const Surface& cap);
+    void DoorMirror(const Surface& cap);
     /// An air intake on the middle of the bonnet, with a mouth of that width and height at `z`.
     void Scoop(float z, vec2 mouth, const Surface& surface);
     void Exhaust(vec2 place, vec2 radii);
@@ -58,7 +58,7 @@ void DoorMirror(const Surface& cap);
     void Skirt(const Surface& surface = kCarbon);
     /// The dark underside of the tail, up to a height, with fins.
     void Diffuser(float halfWidth, float top, int fins);
-        /// A lip across the boot lid or the roof, whose trailing edge stands that high at `z`.
+    /// A lip across the boot lid or the roof, whose trailing edge stands that high at `z`.
     void Spoiler(float z, float span, float height, const Surface& surface);
     /// An aerofoil with its trailing edge at (z, y),  on struts `strutX` from the middle.
     void Wing(vec2 trailingEdge, float span, float chord, float strutX, const Surface& surface, float endPlate = 0);

@@ -6,8 +6,8 @@ namespace {
 void Dress(Coachwork& car) {
     car.SideWindows(kChrome);
     car.Door(-0.28f, 0.82f);
-car.Seam(View::Side, {{-1.2f, 0.98f}, {-1.12f, 0.82f}, {-0.92f, 0.62f}, {-0.82f, 0.27f}, {-0.1f, 0.27f}});
-car.DoorHandle(-0.95f);
+    car.Seam(View::Side, {{-1.2f, 0.98f}, {-1.12f, 0.82f}, {-0.92f, 0.62f}, {-0.82f, 0.27f}, {-0.1f, 0.27f}});
+    car.DoorHandle(-0.95f);
     car.DoorMirror(kGlossBlack);
     car.Skirt();
 

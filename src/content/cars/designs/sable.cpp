@@ -24,7 +24,7 @@ void Dress(Coachwork& car) {
     car.TailLamp({View::Rear, {{0.38f, 0.78f}, {0.755f, 0.755f}, {0.765f, 0.8f}, {0.38f, 0.803f}}, 0.015f});
     car.Stripe(View::Rear, {{0, 0.69f}, {0.36f, 0.69f}}, 0.016f, kChrome);
     car.Spoiler(-2.24f, 1.3f, 0.03f, car.paint());
-car.Diffuser(0.62f, 0.46f, 0);
+    car.Diffuser(0.62f, 0.46f, 0);
     car.Exhaust({0.52f, 0.37f}, {0.095f, 0.05f});
 }
 
