@@ -35,6 +35,10 @@ constexpr float kStopRate = 3;
 constexpr float kTopSpeedRate = 3;
 constexpr float kSpeedMatchRate = 5;
 
+// Steering, against a button at the lowest speed.
+constexpr float kGainPerG = 10;
+constexpr float kGainPerWheelDegree = -1.0f / 15;
+
 constexpr float kPitchDegrees = 2;
 constexpr float kChaseRigZ = -0.63f;
 constexpr Color kDeadMirror{0.2f, 0.2f, 0.2f};
@@ -151,23 +155,27 @@ void CarManager::OnLateFrame() {
 
 void CarManager::Steer() {
     const float direct = attitude_.direct;
-    float slide = 0;  // In hundredths of turnSpeed.
+    float reading = 0;
     if (caozuoMode == kButtonsMode) {
-        const float side = isZuo ? -1 : isYou ? 1 : 0;
-        attitude_.turn = {-3 * side, 10 * side, 2 * side, 30 * side * direct};
-        slide = side * ButtonSteeringFactor(speed) * sensitivyty;
+        reading = isZuo ? -1 : isYou ? 1 : 0;
+        attitude_.turn = {-3 * reading, 10 * reading, 2 * reading, 30 * reading * direct};
     } else if (caozuoMode == kTiltMode) {
-        const float tilt = input().acceleration().x;
-        if (std::abs(tilt) < kTiltRange) accelerationX = tilt * sensitivyty;
+        if (const float tilt = input().acceleration().x; std::abs(tilt) < kTiltRange) tilt_ = tilt;
+        reading = tilt_;
+        const float accelerationX = reading * sensitivyty;
         attitude_.turn = {-15 * accelerationX, 15 * accelerationX, 25 * accelerationX, 150 * accelerationX * direct};
-        slide = 10 * accelerationX;
     } else {
-        const float wheel = fangxiangpan->fangxiangpanZ;
-        accelerationX = wheel / -150 * sensitivyty;
-        attitude_.turn = {wheel / 60, wheel / -30, wheel / -40, -wheel * direct};
-        slide = 10 * accelerationX * sensitivyty;
+        reading = fangxiangpan->fangxiangpanZ;
+        attitude_.turn = {reading / 60, reading / -30, reading / -40, -reading * direct};
     }
-    myCar->setLocalPosition({myCar->localPosition().x + slide * turnSpeed * 0.01f * deltaTime(), 0, 0});
+    myCar->setLocalPosition({myCar->localPosition().x + SlideSpeed(reading) * deltaTime(), 0, 0});
+}
+
+float CarManager::SlideSpeed(float reading) const {
+    const float gain = caozuoMode == kButtonsMode ? ButtonSteeringFactor(speed)
+                       : caozuoMode == kTiltMode  ? kGainPerG
+                                                  : kGainPerWheelDegree * sensitivyty;
+    return reading * gain * sensitivyty * turnSpeed / 100;
 }
 
 void CarManager::Accelerate() {
@@ -185,7 +193,7 @@ void CarManager::Accelerate() {
         Ease(speed, speedModeSpeed, kSpeedMatchRate * dt);
         if (isDanqiShootig()) upSpeed = kSpeedMatchNitroPush;
     } else if (isShache) {
-        upSpeed = -2.0f * brake;
+        upSpeed = -braking();
         pitch(kPitchDegrees, 4);
         engineSound->SetEngine(EngineState::jiansu);
     } else if (isYoumen || isDanqiShootig()) {

@@ -69,6 +69,13 @@ public:
     engine::Handle<engine::Object> carBody();
     engine::Handle<engine::Object> sceneCar();
 
+    /// What the throttle gains, and what the brake loses, in a second from now.
+    float Pull() const;
+    float braking() const { return 2.0f * brake; }
+    /// Units a second to the right for a reading of the control in use: -1 to 1 for the buttons, the tilt in g, or the
+    /// wheel's angle.
+    float SlideSpeed(float reading) const;
+
     /// Puts the chase camera behind the car, if it is the one in use.
     void SetThirdCamera();
     static float ClampAngle(float degrees) { return degrees >= 180 ? degrees - 360 : degrees; }
@@ -94,7 +101,6 @@ private:
     void SetController();
     void Steer();
     void Accelerate();
-    float Pull() const;
     void ShowSpeed();
     void ChooseGear();
     void setDangwei(int gear);
@@ -108,8 +114,8 @@ private:
 
     int _mScore = 0;
     int _mDangwei = 1;
-    /// The steering amount of the tilt and wheel modes.
-    float accelerationX = 0;
+    /// The last tilt within the working range.
+    float tilt_ = 0;
 
     // The cockpit's speedometer: the speed that turns its needle half way round, and the needle's stop.
     engine::Handle<engine::Object> speedMove;

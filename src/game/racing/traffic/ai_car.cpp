@@ -39,17 +39,17 @@ void AICar::SetInit(bool oncoming) {
     shuangshan->setShown(false);
 }
 
+float AICar::Drift(float own, bool oncoming, float player) {
+    return kUnitsPerKmh * (oncoming ? -kOncomingShare * std::abs(own + player) : own - player);
+}
+
 void AICar::OnFrame() {
     if (matchUI->isPause()) return;
-
+    // Once the race has ended, every car pulls away the way it faces.
     const float player = carManager->speed;
-    if (matchUI->isTimeStop) {
-        speed = std::abs(defaultSpeed - player);
-    } else {
-        speed = isNixing ? kOncomingShare * std::abs(defaultSpeed + player) : defaultSpeed - player;
-    }
-    const float heading = isNixing ? -1 : 1;
-    object().Move({0, 0, heading * speed * kUnitsPerKmh * deltaTime()});
+    const float speed = matchUI->isTimeStop ? (isNixing ? -1 : 1) * kUnitsPerKmh * std::abs(defaultSpeed - player)
+                                            : Drift(defaultSpeed, isNixing, player);
+    object().Move({0, 0, speed * deltaTime()});
 }
 
 // After the physics, so that a slow frame cannot carry a car past the player and away before it is counted.

@@ -16,12 +16,13 @@ public:
 
     /// Its own speed in km/h.
     float defaultSpeed = 0;
-    /// Its speed along its own heading relative to the player's car, in km/h.
-    float speed = 0;
     /// It is oncoming.
     bool isNixing = false;
     /// The player's car has touched it, so passing it scores nothing.
     bool isTouch = false;
+
+    /// Units a second along +z that a car moves in a running race, from its own speed and the player's in km/h.
+    static float Drift(float own, bool oncoming, float player);
 
     /// Readies a car that has just left the pool; nothing of its earlier life remains.
     void SetInit(bool oncoming);
