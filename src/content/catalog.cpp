@@ -2,6 +2,7 @@
 
 #include "content/cars/cars.h"
 #include "content/online/online.h"
+#include "content/race/race_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/play_context.h"
 #include "content/sound/sounds.h"
@@ -39,6 +40,7 @@ void DefineEverything() {
     DefineMenuPanels();
     DefineMenuScene();
     DefineOnline();
+    DefineRaceScenes();
 }
 
 void Launch(const LaunchOptions& options) {

@@ -89,6 +89,10 @@ struct Commands::Command {
     std::function<std::string(Commands&, Arguments&)> run;
 };
 
+Commands::Commands(GameRun& run) : run_(run) {
+    run_.beforeFrame = [this] { autopilot_.Drive(1.0f / run_.options().frameRate); };
+}
+
 const std::vector<Commands::Command>& Commands::All() {
     using C = Commands&;
     using A = Arguments&;
@@ -111,6 +115,8 @@ const std::vector<Commands::Command>& Commands::All() {
          [](C, A a) {
              input().setAcceleration({a.Number(), 0, 0});
          }},
+        {"autopilot on|crash|off", "drive with the player's controls: around the traffic, or into it",
+         [](C c, A a) { c.autopilot_.setMode(static_cast<Autopilot::Mode>(a.Choice({"off", "on", "crash"}))); }},
         {"pause", "pause the application", [](C c, A) { c.run_.engine().setPaused(true); }},
         {"resume", "resume it", [](C c, A) { c.run_.engine().setPaused(false); }},
         {"network on|off", "make the network reachable, or break it",

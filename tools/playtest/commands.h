@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/input/input.h"
+#include "playtest/autopilot.h"
 #include "playtest/game_run.h"
 
 namespace playtest {
@@ -11,7 +12,8 @@ namespace playtest {
 /// Plays a run of the game by text commands, with nothing but a player's fingers and keys.
 class Commands {
 public:
-    explicit Commands(GameRun& run) : run_(run) {}
+    /// Puts its autopilot at the wheel of `run`, which must run no frame after this is gone.
+    explicit Commands(GameRun& run);
 
     /// Carries out one command and gives its result, if it has one. Throws, saying why, when it cannot be done.
     std::string Execute(const std::string& line);
@@ -41,6 +43,7 @@ private:
     void Send(engine::InputEvent event);
 
     GameRun& run_;
+    Autopilot autopilot_;
     std::map<std::string, Finger> fingers_;  // By the path that each presses.
     int lastPointer_ = 0;
 };

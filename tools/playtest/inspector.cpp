@@ -4,6 +4,9 @@
 
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/racing/driving/car_manager.h"
+#include "game/racing/driving/my_car.h"
+#include "game/racing/flow/match_ui_manger.h"
 #include "game/core/panels/kui_manager.h"
 
 namespace playtest {
@@ -34,6 +37,19 @@ Json Describe(const Object& object) {
     return description;
 }
 
+Json DescribeRace() {
+    const auto race = game::MatchUIManger::Inst();
+    if (!race) return nullptr;
+    const game::CarManager& car = *game::CarManager::Inst();
+    return {{"speed", car.speed},
+            {"x", game::MyCar::Inst()->object().position().x},
+            {"score", car.score()},
+            {"times", race->times()},
+            {"isStartGame", race->isStartGame},
+            {"isPause", race->isPause()},
+            {"isGameOver", race->isGameOver}};
+}
+
 }  // namespace
 
 std::string TextOf(Object& object) {
@@ -51,7 +67,7 @@ std::string DescribeState() {
     const auto panels = FindComponent<KUIManager>();
     return OneLine({{"scene", currentScene()},
                     {"panels", panels ? panels->openKeys() : std::vector<std::string>()},
-                    {"race", nullptr}});
+                    {"race", DescribeRace()}});
 }
 
 }  // namespace playtest

@@ -11,6 +11,7 @@
 #include "game/online/multiplayer.h"
 #include "game/ui/frame/w_down_ui.h"
 #include "game/ui/frame/w_screen.h"
+#include "game/racing/flow/match_ui_manger.h"
 #include "services/anti_addiction.h"
 
 namespace game {
@@ -135,6 +136,7 @@ void LoadingManager::SaveDate() {
 }
 
 void LoadingManager::GetOffline() {
+    if (MatchUIManger::Inst()) return;
     const DateTime dateOfNow = host().calendarTime();
     dateOfExit = ParseDate(store().GetText(kDateOfExitKey));
     if (!dateOfExit || dateOfNow <= *dateOfExit || isFirstRun()) return;

@@ -1,0 +1,121 @@
+#include "content/race/player_car.h"
+
+#include "content/cars/cockpit.h"
+#include "content/effects/camera_effects.h"
+#include "engine/core/assets.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
+#include "game/racing/driving/car_trail.h"
+#include "game/racing/driving/my_car.h"
+#include "game/racing/flow/camera_rigs.h"
+#include "game/racing/layers.h"
+#include "game/racing/sound/car_engine_sound.h"
+
+namespace content {
+namespace {
+
+using namespace game;
+
+/// One box for all cars, so that none is harder to thread. It is a little shorter than they look, which forgives the
+/// corners, and too wide to pass between two lanes of traffic.
+constexpr vec3 kBoxSize{1.8f, 1.2f, 3.9f};
+constexpr vec3 kExhaust{0.45f, 0.36f, -2.25f};
+/// Just beyond the fog, and short of the spawners.
+constexpr float kSightDistance = 262;
+
+struct View {
+    const char* name;
+    vec3 rig;     ///< What the driving model turns or moves.
+    vec3 camera;  ///< Within the rig.
+    float pitchDegrees;
+    float fieldOfView;
+    float nearDistance;
+};
+
+// The outside views stand so near that traffic has left the picture when it leaves the road, 10 units behind the car.
+constexpr View kCockpitView{"firstScreen", kCockpitEye, {}, kCockpitPitchDegrees, kCockpitFieldOfView, 0.1f};
+constexpr View kChaseView{CameraRigs::kChaseName, {}, {0, 3.05f, -11.4f}, 7.6f, 21, 1};
+constexpr View kTopView{CameraRigs::kTopName, {}, {0, 8.3f, -11.5f}, 19, 52, 1};
+
+Camera& AddRig(Object& car, const View& view) {
+    Object& rig = car.CreateChild(view.name);
+    rig.setLocalPosition(view.rig);
+    Object& eye = rig.CreateChild("Camera");
+    eye.setLocalPosition(view.camera);
+    eye.setLocalAngles({view.pitchDegrees, 0, 0});
+
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = view.fieldOfView;
+    camera.nearDistance = view.nearDistance;
+    camera.farDistance = kSightDistance;
+    AddRaceEffects(eye);
+    return camera;
+}
+
+void AddEngineSound(Object& car) {
+    const auto loop = [](const std::string& name) { return Load<Clip>("Sound/CarEngine/shared/" + name); };
+    CarEngineSound& engine = car.Add<CarEngineSound>();
+    engine.lowAccelClip = loop("lowAccel");
+    engine.lowDecelClip = loop("lowDecel");
+    engine.highDecelClip = loop("highDecel");
+    engine.paioyiClip = loop("piaoyi");
+    engine.grindClip = loop("grind");
+}
+
+void AddTrail() {
+    Object& root = Object::Create("CarTrail");
+    CarTrail& trail = root.Add<CarTrail>();
+    trail.sparks = root.CreateChild("Sparks").Add<ParticleEmitter>(ParticleEmitter::Style{
+        .lifeSeconds = 0.55f,
+        .positionSpread = {0.15f, 0.15f, 0.3f},
+        .velocity = {0, 3.5f, -4},
+        .velocitySpread = {4.5f, 3, 4},
+        .acceleration = {0, -12, -6},
+        .startSize = 0.09f,
+        .endSize = 0.03f,
+        .streakSeconds = 0.05f,
+        .startColor = Rgb(0xffe9a8),
+        .endColor = Rgb(0xff5a14, 0.3f),
+    });
+
+    trail.flames = root.CreateChild("Flames");
+    trail.flames->setShown(false);
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& flame = trail.flames->CreateChild("Flame");
+        flame.setLocalPosition(kExhaust * vec3(side, 1, 1));
+        flame.Add<ParticleEmitter>(ParticleEmitter::Style{
+            .perSecond = 160,
+            .lifeSeconds = 0.14f,
+            .positionSpread = {0.02f, 0.02f, 0.1f},
+            .velocity = {0, 0, -9},
+            .velocitySpread = {0.4f, 0.4f, 2},
+            .startSize = 0.42f,
+            .endSize = 0.12f,
+            .startColor = Rgb(0x4aa8ff),
+            .endColor = Rgb(0xff7a2a, 0.25f),
+        });
+    }
+}
+
+}  // namespace
+
+Object& AddPlayerCar() {
+    Object& car = Object::Create("MyCar");
+    car.setLayer(kPlayerLayer);
+    car.Add<RigidBody>().pushable = {true, false, false};
+    BoxCollider& box = car.Add<BoxCollider>();
+    box.size = kBoxSize;
+    box.centre = {0, kBoxSize.y / 2, 0};
+
+    MyCar& myCar = car.Add<MyCar>();
+    AddRig(car, kCockpitView);
+    myCar.thirdCamera = AddRig(car, kChaseView);
+    AddRig(car, kTopView);
+
+    AddEngineSound(car);
+    AddTrail();
+    return car;
+}
+
+}  // namespace content

@@ -1,0 +1,98 @@
+#include "content/race/race_scene.h"
+
+#include "content/cars/cockpit.h"
+#include "content/hud/hud.h"
+#include "content/race/player_car.h"
+#include "content/race/traffic_pool.h"
+#include "content/scenes/play_context.h"
+#include "content/ui/ui_root.h"
+#include "engine/ui/canvas.h"
+#include "content/worlds/world.h"
+#include "engine/core/pool.h"
+#include "engine/physics/physics.h"
+#include "game/core/loading_manager.h"
+#include "game/online/pun_turn_manager.h"
+#include "game/racing/driving/car_manager.h"
+#include "game/racing/flow/match_ui_manger.h"
+#include "game/racing/layers.h"
+#include "game/racing/road/car_move_distance.h"
+#include "game/racing/road/ground_manager.h"
+#include "game/racing/road/zhongdian.h"
+
+namespace content {
+namespace {
+
+using namespace game;
+
+constexpr int kSceneCount = 3;
+const std::string kGateTemplate = std::string("Gates/") + Zhongdian::kTemplateName;
+constexpr int kSpareGates = 2;
+
+void RestrictLayers() {
+    physics().RestrictLayer(kPlayerLayer, {kTrafficLayer});
+    physics().RestrictLayer(kOvertakeTriggerLayer, {kPlayerLayer});
+    physics().RestrictLayer(kHeadwayTriggerLayer, {kTrafficLayer});
+    physics().RestrictLayer(kTrafficLayer, {kTrafficLayer, kPlayerLayer, kHeadwayTriggerLayer});
+}
+
+CarManager& AddDrivingModel() {
+    CarManager& driving = Object::Create("CarManager").Add<CarManager>();
+    driving.speed = CarManager::kLowestSpeed;  // A rolling start.
+    driving.leftMirrorMat = LeftMirror().material;
+    driving.leftMirrorTexture = LeftMirror().texture;
+    driving.backMirrorMat = BackMirror().material;
+    driving.backMirrorTexture = BackMirror().texture;
+    return driving;
+}
+
+World AddRoad(int sceneNumber, CarManager& driving, Object& car) {
+    Object& root = Object::Create("Road");
+    GroundManager& road = root.Add<GroundManager>();
+    World world = BuildWorld(sceneNumber, root, car);
+    road.carManger = driving;
+    road.saidaoAll = world.sections;
+    for (const int size : world.groupSizes) road.grounds.push_back({.quyuCount = size});
+    driving.groundManager = world.startLine;
+
+    Object::Create("Distance").Add<CarMoveDistance>();
+    Object::Create("Gates").Add<Pool>(Zhongdian::kPoolName).AddTemplate(kGateTemplate, kSpareGates);
+    return world;
+}
+
+void AddInterface(CarManager& driving, const World& world) {
+    Object& canvas = Object::Create("MatchUI");
+    canvas.Add<Canvas>().order = kHudCanvas;
+    canvas.Add<CanvasScaler>();
+    canvas.Add<Raycaster>();
+
+    MatchUIManger& race = canvas.Add<MatchUIManger>();
+    race.groundMat = world.roadMaterial;
+    race.groundTexture01 = world.twoWayRoad;
+    race.groundTexture02 = world.oneWayRoad;
+    BuildHud(race, driving);
+}
+
+// Components are called in the order they are added: the driving model, what moves by its speed, then the controller.
+void BuildRaceScene(int sceneNumber) {
+    AddPlayContext();
+    RestrictLayers();
+
+    CarManager& driving = AddDrivingModel();
+    Object& car = AddPlayerCar();
+    const World world = AddRoad(sceneNumber, driving, car);
+    AddTraffic();
+    AddInterface(driving, world);
+    Object::Create("RoomEvents").Add<PunTurnManager>();
+}
+
+}  // namespace
+
+void DefineRaceScenes() {
+    DefineTemplate(kGateTemplate, BuildGate);
+    DefineTrafficTemplates();
+    for (int number = 1; number <= kSceneCount; ++number) {
+        DefineScene(LoadingManager::RaceSceneName(number), [number] { BuildRaceScene(number); });
+    }
+}
+
+}  // namespace content

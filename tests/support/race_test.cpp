@@ -1,0 +1,69 @@
+#include "support/race_test.h"
+
+#include "engine/core/pool.h"
+#include "game/core/config/get_config.h"
+#include "game/core/loading_manager.h"
+#include "game/core/user_info.h"
+#include "game/racing/traffic/born.h"
+#include "game/ui/results/w_completed.h"
+
+namespace support {
+
+using namespace game;
+
+void RaceTest::StartLevel(int id) {
+    LoadingManager& context = *LoadingManager::Inst();
+    context.gameMode = GAMEMODE::CAREER;
+    context.ChooseLevel(*GetConfig::Inst().levelsConfig().GetIDCfg(id));
+    Enter(context.sceneName);
+}
+
+void RaceTest::StartRun(GAMEMODE mode, bool twoWay, int scene) {
+    LoadingManager::Inst()->gameMode = mode;
+    LoadingManager::Inst()->isNixing = twoWay;
+    Enter(LoadingManager::RaceSceneName(scene));
+}
+
+void RaceTest::Enter(const std::string& scene) {
+    LoadingManager::Inst()->LeaveFor(scene);
+    run->Step();
+    AwaitRunning();
+}
+
+void RaceTest::ChooseCar(int id) {
+    LoadingManager::Inst()->setCarConfig(GetConfig::Inst().carsConfig().GetIDCfg(id));
+}
+
+void RaceTest::CloseSpawners() {
+    while (const auto spawner = FindComponent<Born>()) spawner->Destroy();
+}
+
+AICar& RaceTest::PlaceCar(float right, float ahead, bool oncoming) {
+    Pool& pool = *UserInfo::AISpawnPool();
+    Object& object = *pool.Spawn(pool.templateNames().front());
+    object.setPosition(myCar().object().position() + vec3(right, 0, ahead));
+    AICar& traffic = *object.Get<AICar>();
+    traffic.SetInit(oncoming);
+    return traffic;
+}
+
+void RaceTest::Crash() {
+    car().speed = 160;
+    PlaceCar(0, 6);
+    if (!run->RunUntil([] { return race().isGameOver; }, 1)) throw std::runtime_error("the car did not crash");
+}
+
+void RaceTest::AwaitRunning() {
+    if (!run->RunUntil([] { return race().isRunning(); }, 5)) throw std::runtime_error("the race does not run");
+}
+
+bool RaceTest::DriveToTheEnd() {
+    constexpr double kLongestRaceSeconds = 600;
+    if (!run->RunUntil([] { return race().isTimeStop; }, kLongestRaceSeconds)) {
+        throw std::runtime_error("the race does not end");
+    }
+    const auto results = UIMgr::GetPanel<W_Completed>();
+    return results && results->isCompleted;
+}
+
+}  // namespace support
