@@ -8,6 +8,9 @@
 #include "content/sound/sounds.h"
 #include "content/ui/menu/menu_panels.h"
 #include "content/ui/ui_root.h"
+#include "content/worlds/world.h"
+#include "content/hud/hud.h"
+#include "content/ui/rewards/rewards.h"
 #include "game/core/config/get_config.h"
 #include "game/core/settings.h"
 #include "game/core/user_config.h"
@@ -40,6 +43,9 @@ void DefineEverything() {
     DefineMenuPanels();
     DefineMenuScene();
     DefineOnline();
+    DefineWorlds();
+    DefineHud();
+    DefineRewardPanels();
     DefineRaceScenes();
 }
 
