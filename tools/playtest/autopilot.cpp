@@ -29,7 +29,8 @@ std::vector<Obstacle> SeeTraffic() {
         const AICar& car = *object->Get<AICar>();
         const vec3 size = object->GetBelow<AICarBodyCollider>().at(0)->object().Get<BoxCollider>()->size;
         const vec3 reach = (own + size) / 2.0f;
-        traffic.push_back({object->position().x, object->position().z, reach.x, reach.z, car.defaultSpeed, car.isNixing});
+        traffic.push_back(
+            {object->position().x, object->position().z, reach.x, reach.z, car.defaultSpeed, car.isNixing});
     }
     return traffic;
 }
@@ -127,7 +128,8 @@ void Autopilot::PlanCrash(const CarManager& car, float x) {
 
     float soonest = INFINITY;
     for (const Obstacle& obstacle : SeeTraffic()) {
-        const float seconds = (obstacle.z - obstacle.reachZ) / -AICar::Drift(obstacle.speed, obstacle.oncoming, car.speed);
+        const float seconds =
+            (obstacle.z - obstacle.reachZ) / -AICar::Drift(obstacle.speed, obstacle.oncoming, car.speed);
         const bool reachable = std::abs(obstacle.x - x) - 1 < seconds * TopSlideSpeed(car);
         if (seconds <= 0 || seconds >= soonest || !reachable) continue;
         soonest = seconds;
@@ -148,7 +150,8 @@ void Autopilot::Steer(const CarManager& car, float slide) {
 void Autopilot::TurnWheel(const CarManager& car, float degrees) {
     const Rect wheel = ScreenRect(car.fangxiangpan->parentRect->object());
     const auto grip = [&](float share) {
-        return wheel.centre() + share * wheel.size().y * vec2(std::sin(Radians(gripDegrees_)), std::cos(Radians(gripDegrees_)));
+        return wheel.centre() +
+               share * wheel.size().y * vec2(std::sin(Radians(gripDegrees_)), std::cos(Radians(gripDegrees_)));
     };
     if (steeringFinger_.down()) {
         gripDegrees_ += car.fangxiangpan->fangxiangpanZ - degrees;

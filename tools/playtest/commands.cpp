@@ -116,7 +116,9 @@ const std::vector<Commands::Command>& Commands::All() {
              input().setAcceleration({a.Number(), 0, 0});
          }},
         {"autopilot on|crash|off", "drive with the player's controls: around the traffic, or into it",
-         [](C c, A a) { c.autopilot_.setMode(static_cast<Autopilot::Mode>(a.Choice({"off", "on", "crash"}))); }},
+         [](C c, A a) {
+             c.autopilot_.setMode(static_cast<Autopilot::Mode>(a.Choice({"off", "on", "crash"})));
+         }},
         {"pause", "pause the application", [](C c, A) { c.run_.engine().setPaused(true); }},
         {"resume", "resume it", [](C c, A) { c.run_.engine().setPaused(false); }},
         {"network on|off", "make the network reachable, or break it",

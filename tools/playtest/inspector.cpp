@@ -4,10 +4,10 @@
 
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/core/panels/kui_manager.h"
 #include "game/racing/driving/car_manager.h"
 #include "game/racing/driving/my_car.h"
 #include "game/racing/flow/match_ui_manger.h"
-#include "game/core/panels/kui_manager.h"
 
 namespace playtest {
 namespace {

@@ -9,9 +9,9 @@
 #include "game/core/user_config.h"
 #include "game/core/user_info.h"
 #include "game/online/multiplayer.h"
+#include "game/racing/flow/match_ui_manger.h"
 #include "game/ui/frame/w_down_ui.h"
 #include "game/ui/frame/w_screen.h"
-#include "game/racing/flow/match_ui_manger.h"
 #include "services/anti_addiction.h"
 
 namespace game {

@@ -13,7 +13,6 @@
 #include "game/core/panels/ui_mgr.h"
 #include "game/racing/flow/match_ui_manger.h"
 #include "game/ui/frame/w_top_ui.h"
-#include "game/racing/flow/match_ui_manger.h"
 
 namespace game {
 namespace {

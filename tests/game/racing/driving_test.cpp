@@ -71,7 +71,8 @@ TEST_F(DrivingTest, TheWheelFollowsAFingerAlsoPastItsLowestPointAndSpringsBack) 
     };
 
     wheel.OnBeginDrag(at(170));
-    for (const auto& [finger, expected] : {std::pair{200, -30}, {230, -50}, {260, -50}, {180, -50}, {245, -50}, {180, -10}}) {
+    for (const auto& [finger, expected] :
+         {std::pair{200, -30}, {230, -50}, {260, -50}, {180, -50}, {245, -50}, {180, -10}}) {
         wheel.OnDrag(at(finger));
         EXPECT_NEAR(wheel.fangxiangpanZ, expected, 0.01) << "finger at " << finger;
     }

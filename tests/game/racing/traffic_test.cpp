@@ -20,7 +20,9 @@ protected:
 
     /// Holds the speed until the traffic has gone by or something has touched the car.
     void Approach(float speed) {
-        const auto over = [] { return race().isGameOver || car().isHurt || UserInfo::AISpawnPool()->spawned().empty(); };
+        const auto over = [] {
+            return race().isGameOver || car().isHurt || UserInfo::AISpawnPool()->spawned().empty();
+        };
         ASSERT_TRUE(run->RunUntil(
             [&] {
                 if (over()) return true;
