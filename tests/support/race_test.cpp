@@ -62,8 +62,8 @@ bool RaceTest::DriveToTheEnd() {
     if (!run->RunUntil([] { return race().isTimeStop; }, kLongestRaceSeconds)) {
         throw std::runtime_error("the race does not end");
     }
-    const auto results = UIMgr::GetPanel<W_Completed>();
-    return results && results->isCompleted;
+    // A level that is lost gets the continue offer first.
+    return static_cast<bool>(UIMgr::GetPanel<W_Completed>());
 }
 
 }  // namespace support

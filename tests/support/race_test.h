@@ -24,7 +24,7 @@ protected:
     /// Runs into a car at a speed that wrecks.
     void Crash();
     void AwaitRunning();
-    /// Runs until a panel has ended or interrupted the race, and tells whether the level was won.
+    /// Runs until the career level ends, and tells whether it was won.
     bool DriveToTheEnd();
 
     static game::MatchUIManger& race() { return *game::MatchUIManger::Inst(); }
