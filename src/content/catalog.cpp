@@ -1,8 +1,8 @@
 #include "content/catalog.h"
 
 #include "content/cars/cars.h"
-#include "content/online/online.h"
 #include "content/hud/hud.h"
+#include "content/online/online.h"
 #include "content/race/race_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/play_context.h"
