@@ -4,9 +4,12 @@
 #include "content/hud/hud.h"
 #include "content/online/online.h"
 #include "content/race/race_scene.h"
+#include "content/scenes/login_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/play_context.h"
 #include "content/sound/sounds.h"
+#include "content/ui/cloud/leaderboards.h"
+#include "content/ui/first_start/first_start.h"
 #include "content/ui/menu/menu_panels.h"
 #include "content/ui/rewards/rewards.h"
 #include "content/ui/ui_root.h"
@@ -41,6 +44,9 @@ void DefineEverything() {
     DefinePlayContext();
     DefineCars();
     DefineMenuPanels();
+    DefineFirstStart();
+    DefineLeaderboards();
+    DefineLoginScene();
     DefineMenuScene();
     DefineOnline();
     DefineWorlds();

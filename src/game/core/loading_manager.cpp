@@ -10,6 +10,8 @@
 #include "game/core/user_info.h"
 #include "game/online/multiplayer.h"
 #include "game/racing/flow/match_ui_manger.h"
+#include "game/ui/first_start/w_language_init.h"
+#include "game/ui/first_start/w_start.h"
 #include "game/ui/frame/w_down_ui.h"
 #include "game/ui/frame/w_screen.h"
 #include "services/anti_addiction.h"
@@ -83,8 +85,10 @@ void LoadingManager::OpenPanel(const std::string& panelName, bool isDown) {
 void LoadingManager::OnStart() {
     OnApplicationPause(false);  // A launch counts as a return.
 
+    UIMgr::OpenPanel<W_Start>(UILevel::AlwayTop);
     if (isFirstRun()) {
         isInitInterstitial = true;
+        UIMgr::OpenPanel<W_LanguageInit>(UILevel::AlwayTop);
         WriteFirstRunDefaults();
     }
     host().KeepScreenAwake();

@@ -9,9 +9,6 @@ namespace {
 
 using RankingType = ScoreManager::RankingType;
 
-/// Half the height of a full list, whose middle this is: it puts the first row at the top of the view.
-constexpr float kListStartY = -3800;
-
 constexpr TextKey kTitles[] = {TextKey::leaderboards, TextKey::onlineleaderboards, TextKey::speedModeRanking};
 
 std::size_t IndexOf(RankingType type) {
@@ -65,7 +62,8 @@ void ScoreManager::LoadList(RankingType type) {
         FillList(type, answer.value);
         waitingText->setShown(false);
     }));
-    UiRect::Of(*lists[IndexOf(type)]).setAnchoredPosition({UiRect::Of(*lists[0]).anchoredPosition().x, kListStartY});
+    UiRect::Of(*lists[IndexOf(type)])
+        .setAnchoredPosition({UiRect::Of(*lists[0]).anchoredPosition().x, -kListHeight / 2});
 }
 
 void ScoreManager::FillList(RankingType type, const std::vector<GameScore>& rows) {

@@ -15,6 +15,9 @@ class ScoreManager : public Component {
 public:
     enum class RankingType { RANKING, ONLINRANKING, SPEEDMODE };
 
+    /// Of each list. It hangs by its middle, so it is moved down by half of this to show its first row.
+    static constexpr float kListHeight = 7600;
+
     /// By RankingType.
     std::array<Handle<Button>, 3> buttons;
     std::array<Handle<Object>, 3> lists;

@@ -1,0 +1,98 @@
+#include "game/cloud/cloud_fixture.h"
+#include "game/core/panels/ui_mgr.h"
+#include "game/ui/first_start/w_set_name.h"
+
+namespace game {
+namespace {
+
+using protocol::backend::kPlayersTable;
+using support::ReturningPlayer;
+
+class FirstStartTest : public support::CloudFixture {
+protected:
+    void Rename(const std::string& name) {
+        UIMgr::OpenPanel<W_SetName>(UILevel::AlwayTop);
+        Fill("userName", name);
+        Tap("W_SetName/OKButton");
+        Wait(0.1);
+    }
+
+    static W_SetName& panel() { return *UIMgr::GetPanel<W_SetName>(); }
+};
+
+TEST_F(FirstStartTest, EachLanguageSetsItsTextsAndRegionAndOnlyChineseOffersThePrivacyStatement) {
+    const std::array<std::string, 3> choices[] = {
+        {"chineseButton", "CHINESE", "CN"}, {"englishButton", "ENGLISH", "AUTO"}, {"koreaButton", "KOREA", "AUTO"}};
+    std::set<std::string> prompts;
+    for (const auto& [button, language, region] : choices) {
+        Launch(support::json::object());
+        Tap(button);
+        EXPECT_EQ(Stored("LANGUAGE"), language);
+        EXPECT_EQ(Stored("SEVER"), region);
+        prompts.insert(TextAt("W_Start/Prompt"));
+        ASSERT_EQ(Sees("PrivacyText"), language == "CHINESE");
+    }
+    EXPECT_EQ(prompts.size(), 3u);
+
+    Launch(nullptr);
+    EXPECT_FALSE(Sees("W_LanguageInit"));
+    Tap("ScreenImage");
+    EXPECT_TRUE(Sees("W_SetName"));
+}
+
+TEST_F(FirstStartTest, ARejectedNameSaysWhyAndGivesWayToTheLastAcceptedOne) {
+    rival.AddPlayer({{"playername", "Bob"}});
+    LaunchToMenu(ReturningPlayer({{"NAME", ""}}));
+    const std::array<std::string, 3> cases[] = {
+        {"", "on", "Please enter a name"},
+        {"xbastardx", "on", "That name contains a blocked word"},
+        {"xbastardx", "off", "Check your connection and try again"},
+        {"Bob", "on", "That name is already taken"},
+        {std::string(100, 'x'), "on", "Couldn't check the name. Try again."},
+    };
+    for (const auto& [name, network, tip] : cases) {
+        Do("network on");
+        Fill("userName", "Ann");
+        ASSERT_TRUE(panel().OKButton->interactable() && !Sees("nameTipText"));
+        Do("network " + network);
+        Fill("userName", name);
+        EXPECT_EQ(TextAt("nameTipText"), tip);
+        EXPECT_EQ(panel().userName->text(), "Ann");
+        EXPECT_FALSE(panel().OKButton->interactable());
+    }
+}
+
+TEST_F(FirstStartTest, OkDoesNotSaveTheNameBeforeTheOneJustTyped) {
+    LaunchToMenu(ReturningPlayer({{"NAME", ""}}));
+    Fill("userName", "Ann");
+    panel().SetName("Anna");
+    EXPECT_FALSE(panel().OKButton->interactable());
+    Tap("W_SetName/OKButton");
+    EXPECT_EQ(Stored("NAME"), "Anna");
+}
+
+TEST_F(FirstStartTest, ALostRowOrAFailedCreateIsMadeGoodByTheNextSave) {
+    LaunchToMenu(ReturningPlayer({{"OBJECTID", "gone"}}));
+    Rename("Ann");
+    EXPECT_EQ(Stored("OBJECTID"), "");
+
+    UIMgr::OpenPanel<W_SetName>(UILevel::AlwayTop);
+    Fill("userName", "Bea");
+    Do("network off");
+    Tap("W_SetName/OKButton");
+    Wait(0.1);
+    EXPECT_EQ(Stored("NAME"), "Bea");
+    EXPECT_EQ(Stored("OBJECTID"), "");
+
+    Do("network on");
+    Rename("Cat");
+    Rename("Dot");
+    const std::vector<rig::AnyRow> rows = rival.Find(kPlayersTable).value;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(Stored("OBJECTID"), rows[0].At("objectId"));
+    EXPECT_EQ(rows[0].At("playername"), "Dot");
+    EXPECT_EQ(TextAt("W_TopUI/Name"), "Dot");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,95 @@
+#include "game/cloud/cloud_fixture.h"
+#include "game/cloud/duihuanma.h"
+#include "game/cloud/game_version.h"
+#include "game/core/panels/ui_mgr.h"
+#include "game/core/user_info.h"
+#include "game/ui/frame/main_ui_manager.h"
+#include "game/ui/settings/w_main_setting.h"
+
+namespace game {
+namespace {
+
+class RedeemTest : public support::CloudFixture {
+protected:
+    void SetUp() override {
+        operatorsTables.AddCode("COINS", Duihuanma::kCoins, 700);
+        LaunchToMenu();
+        Wait(1);
+        Tap("OptionsButton");
+        Wait(1);
+    }
+
+    /// Returns the message shown.
+    std::string Redeem(const std::string& code) {
+        Fill("DuihuanmaInputField", code);
+        return Sees("CodeErrorText") ? TextAt("CodeErrorText") : "";
+    }
+
+    /// Does something between the answer that finds the code unused and the write that marks it.
+    void RedeemInterruptedBy(const std::function<void()>& interruption) {
+        UIMgr::GetPanel<W_MainSetting>()->SetDuihuanma("COINS");
+        run->network().AwaitAnswers();
+        interruption();
+        Wait(0.1);
+    }
+};
+
+TEST_F(RedeemTest, EachKindOfPrizeIsGrantedOnce) {
+    operatorsTables.AddCode("CAR", Duihuanma::kCar, 3);
+    operatorsTables.AddCode("LEVEL", Duihuanma::kPlayerLevel, 99);
+    EXPECT_EQ(Redeem(""), "Please enter a code");
+    EXPECT_EQ(Redeem("' OR 1=1 --"), "That code is not valid");
+    EXPECT_EQ(Redeem("CAR"), "");
+    EXPECT_TRUE(UserInfo::OwnsCar(3));
+    EXPECT_EQ(Redeem("LEVEL"), "");
+    EXPECT_EQ(Stored("LV"), 15);
+
+    EXPECT_EQ(Redeem("COINS"), "");
+    Tap("W_ImageTip/OKButton");
+    EXPECT_EQ(Redeem("COINS"), "That code has already been used");
+    EXPECT_EQ(Stored("MYCOIN"), 700);
+}
+
+TEST_F(RedeemTest, ThePrizeOutlivesThePanel) {
+    RedeemInterruptedBy([] { UIMgr::ClosePanel<W_MainSetting>(); });
+    EXPECT_EQ(Stored("MYCOIN"), 700);
+}
+
+TEST_F(RedeemTest, NothingIsGrantedWhenSomebodyElseMarksTheCodeFirst) {
+    RedeemInterruptedBy([this] { ASSERT_EQ(rival.Update(Duihuanma::TABLENAME, "COINS", {{"isGet", true}}), ""); });
+    EXPECT_EQ(TextAt("CodeErrorText"), "That code has already been used");
+    EXPECT_EQ(UserInfo::Inst().myCoin(), 0);
+}
+
+TEST_F(RedeemTest, NothingIsGrantedWhenTheMarkFails) {
+    RedeemInterruptedBy([this] { database.Run("DELETE FROM Duihuanma", {}); });
+    EXPECT_EQ(TextAt("CodeErrorText"), "That code is not valid");
+    EXPECT_EQ(UserInfo::Inst().myCoin(), 0);
+}
+
+TEST(GameVersion, ComparesNumbersFromTheLeft) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"1.9", "2.0", false},     {"1.2.14", "1.2.1", true}, {"1.10", "1.9", true}, {"1.2", "1.2", false},
+        {"1.x.5", "1.0.0", false}, {"", "1.0", false},        {"2", "1.9.9", true},
+    };
+    for (const auto& [latest, installed, newer] : cases) {
+        GameVersion row;
+        row.version = latest;
+        EXPECT_EQ(row.IsNewerThan(installed), newer) << latest << " against " << installed;
+    }
+}
+
+using VersionCheckTest = support::CloudFixture;
+
+TEST_F(VersionCheckTest, GivesNoticeOfANewerVersionOnly) {
+    LaunchToMenu();
+    for (const auto& [version, notice] : {std::pair{"0.9", false}, {"99.0", true}}) {
+        operatorsTables.SetVersion(protocol::backend::kVersionRowId, version);
+        MainUIManager::inst->GetVersion();
+        Wait(0.1);
+        EXPECT_EQ(Sees("VersionTip"), notice);
+    }
+}
+
+}  // namespace
+}  // namespace game
