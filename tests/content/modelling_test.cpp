@@ -33,10 +33,26 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardEvenWhenMirrored) {
         std::function<void(MeshBuilder&)> add;
         float volume;
     } solids[] = {
-        {"box", [](MeshBuilder& m) { m.Box({}, {1, 2, 3}); }, 6},
-        {"pyramid", [](MeshBuilder& m) { m.TaperedBox({}, {2, 3}, {}, 2, {1, 0}); }, 4},
-        {"cone", [](MeshBuilder& m) { m.Cylinder({}, {0, 0, -3}, 1, 0, 96); }, kPi},
-        {"sphere", [](MeshBuilder& m) { m.Sphere({}, {1, 2, 3}, 96); }, 8 * kPi},
+        {"box",
+         [](MeshBuilder& m) {
+             m.Box({}, {1, 2, 3});
+         },
+         6},
+        {"pyramid",
+         [](MeshBuilder& m) {
+             m.TaperedBox({}, {2, 3}, {}, 2, {1, 0});
+         },
+         4},
+        {"cone",
+         [](MeshBuilder& m) {
+             m.Cylinder({}, {0, 0, -3}, 1, 0, 96);
+         },
+         kPi},
+        {"sphere",
+         [](MeshBuilder& m) {
+             m.Sphere({}, {1, 2, 3}, 96);
+         },
+         8 * kPi},
         {"ring", [](MeshBuilder& m) { m.Tube(AtDepth(Arc({}, vec2(2), 0, 360, 96), 0), 0.5f, 96); }, kPi * kPi},
         {"concave clockwise prism", [](MeshBuilder& m) { m.Extrude(kNotched, -1, 1); }, 6},
     };

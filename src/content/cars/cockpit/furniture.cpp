@@ -68,7 +68,8 @@ void AddBezel(MeshBuilder& mesh, vec3 centre, float radius, const Surface& tube,
     const auto ring = [&](float beyond, float ahead) {
         return AtDepth(Ellipse(centre, vec2(radius + beyond), sides), centre.z + ahead);
     };
-    mesh.Use(kSatin).Loft({ring(-0.001f, 0), ring(0.002f, -0.006f), ring(0.005f, -0.003f)}, {.closed = true, .creaseDegrees = 120});
+    mesh.Use(kSatin).Loft({ring(-0.001f, 0), ring(0.002f, -0.006f), ring(0.005f, -0.003f)},
+                          {.closed = true, .creaseDegrees = 120});
     if (hood == 0) return;
     Path peak = ring(0.009f, 0);
     for (vec3& point : peak) point.z -= hood * (0.6f + 0.4f * (point.y - centre.y) / radius);
@@ -132,8 +133,8 @@ void AddVent(MeshBuilder& mesh, float x, const CockpitStyle& style) {
     };
     AddFace(mesh.Use(kRecess), outline(0), z);
     const Path lip = AtDepth(outline(0.004f), z - 0.002f);
-mesh.Use(kSatin).Loft({AtDepth(outline(0), z), lip}, {.closed = true});
-mesh.Use(kPlastic).Loft({lip, AtDepth(outline(0.007f), z + 0.03f)}, {.closed = true, .creaseDegrees = 80});
+    mesh.Use(kSatin).Loft({AtDepth(outline(0), z), lip}, {.closed = true});
+    mesh.Use(kPlastic).Loft({lip, AtDepth(outline(0.007f), z + 0.03f)}, {.closed = true, .creaseDegrees = 80});
     for (const float up : {-0.28f, 0.0f, 0.28f}) {
         const float width = size.x * (style.roundVents && up != 0 ? 0.78f : 0.96f);
         mesh.Use(kSwitch).Panel({x, y + up * size.y, z - 0.002f}, {width, 0.005f});
@@ -185,12 +186,13 @@ void AddDoor(MeshBuilder& mesh, const CockpitStyle& style) {
 
 void AddPillarAndRoof(MeshBuilder& mesh, const CockpitStyle& style) {
     // One beam rises from the corner of the dashboard, bends, and runs along the top of the windscreen.
-    const Path beam{{0.8f, -0.31f, 1.03f},   {0.765f, -0.12f, 0.88f}, {0.725f, 0.05f, 0.73f}, {0.69f, 0.165f, 0.62f},
-                    {0.665f, 0.215f, 0.58f}, {0.625f, 0.243f, 0.57f}, {0.56f, 0.256f, 0.58f}, {0.33f, 0.272f, 0.615f},
-                    {0, 0.279f, 0.63f}};
+    const Path beam{{0.8f, -0.31f, 1.03f},  {0.765f, -0.12f, 0.88f}, {0.725f, 0.05f, 0.73f},
+                    {0.69f, 0.165f, 0.62f}, {0.665f, 0.215f, 0.58f}, {0.625f, 0.243f, 0.57f},
+                    {0.56f, 0.256f, 0.58f}, {0.33f, 0.272f, 0.615f}, {0, 0.279f, 0.63f}};
     mesh.Use(style.lining).Tube(beam, 0.028f, 8);
     mesh.Tube({beam[3], {0.7f, 0.205f, 0.52f}, {0.71f, 0.22f, 0.4f}, {0.72f, 0.22f, 0.1f}}, 0.032f, 8);
-    mesh.Polygon({beam[4], beam[5], beam[6], beam[7], beam[8], {0, 0.29f, 0.1f}, {0.72f, 0.23f, 0.1f}, {0.7f, 0.21f, 0.52f}});
+    mesh.Polygon(
+        {beam[4], beam[5], beam[6], beam[7], beam[8], {0, 0.29f, 0.1f}, {0.72f, 0.23f, 0.1f}, {0.7f, 0.21f, 0.52f}});
     Path seal = beam;
     for (vec3& point : seal) point += vec3(-0.012f * point.x, -0.006f, 0.026f);
     mesh.Use(kRecess).Tube(seal, 0.02f, 4);
@@ -208,7 +210,8 @@ void AddFurniture(MeshBuilder& mesh, const CockpitStyle& style) {
         AddPillarAndRoof(mesh, style);
     });
     for (const float x : {-0.25f, 0.38f}) {
-        mesh.Use(kRecess).Tube({{x, -0.305f, 1.24f}, {x + 0.12f, -0.284f, 1.27f}, {x + 0.45f, -0.28f, 1.24f}}, 0.005f, 4);
+        mesh.Use(kRecess).Tube({{x, -0.305f, 1.24f}, {x + 0.12f, -0.284f, 1.27f}, {x + 0.45f, -0.28f, 1.24f}}, 0.005f,
+                               4);
     }
 }
 
