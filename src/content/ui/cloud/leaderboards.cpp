@@ -46,8 +46,7 @@ void BuildScoreItem(Object& root) {
     PlaceAt(root, at::AlongTop(kRowHeight));
     Image& plate = root.Add<Image>();
     plate.setSprite(Art(Plate::RoundSmall));
-    plate.setColor(hasMedal ? kMedals[rowsAbove].WithAlpha(0.16f)
-                            : theme::kSlate.WithAlpha(rowsAbove % 2 ? 0.16f : 0.26f));
+    plate.setColor(theme::kSlate.WithAlpha(hasMedal ? 0.42f : 0.2f));
 
     Image& medal =
         AddPicture(root, "Place", kPlace, "plates/disc", hasMedal ? kMedals[rowsAbove] : kWhite.WithAlpha(0));

@@ -84,9 +84,9 @@ void AddCar(Image& backdrop, const std::string& art, float lane, float nearness,
 void AddSunsetDrive(Parent parent) {
     Image& backdrop = AddBackdrop(parent, "splash/sunset");
     AddRoadside(backdrop);
-    AddCar(backdrop, "car_white", -1, 0.33f, 1);
-    AddCar(backdrop, "car_blue", 1.02f, 0.48f, 2);
-    AddCar(backdrop, "car_hero", 0, 0.68f, 3);
+    AddCar(backdrop, "car_white", -1, 0.28f, 1);
+    AddCar(backdrop, "car_blue", 1.02f, 0.42f, 2);
+    AddCar(backdrop, "car_hero", 0, 0.59f, 3);
 }
 
 }  // namespace content
