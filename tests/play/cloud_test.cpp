@@ -1,5 +1,6 @@
 // Real games and a real server, each in a process of its own.
 
+#include <csignal>
 #include <future>
 
 #include <gmock/gmock.h>
@@ -125,6 +126,18 @@ TEST_F(CloudTest, ACodeRedeemedByTwoPlayersAtOncePaysOne) {
     Player& loser = players[firstWon ? 1 : 0];
     EXPECT_NE(loser.Stored("MYCOIN"), 700);
     EXPECT_EQ(loser.TextAt("CodeErrorText"), "That code has already been used");
+}
+
+TEST_F(CloudTest, WithTheServerGoneTheGameStartsAndItsCallsFail) {
+    server.Signal(SIGKILL);
+    server.Wait();
+    Player player(nullptr, shared);
+    player.Tap("englishButton");
+    Fill(player, "W_SetName/userName", "Ann");
+    EXPECT_EQ(player.TextAt("nameTipText"), "Couldn't check the name. Try again.");
+    player.Tap("W_SetName/CloseButton");
+    player.Tap("ScreenImage");
+    OpenTab(player, "CareerButton", "W_GameMode");
 }
 
 }  // namespace

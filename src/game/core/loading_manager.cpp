@@ -85,10 +85,12 @@ void LoadingManager::OpenPanel(const std::string& panelName, bool isDown) {
 void LoadingManager::OnStart() {
     OnApplicationPause(false);  // A launch counts as a return.
 
-    UIMgr::OpenPanel<W_Start>(UILevel::AlwayTop);
+    // A race that was launched directly is not to be covered.
+    const bool greets = currentScene() == kMenuScene;
+    if (greets) UIMgr::OpenPanel<W_Start>(UILevel::AlwayTop);
     if (isFirstRun()) {
         isInitInterstitial = true;
-        UIMgr::OpenPanel<W_LanguageInit>(UILevel::AlwayTop);
+        if (greets) UIMgr::OpenPanel<W_LanguageInit>(UILevel::AlwayTop);
         WriteFirstRunDefaults();
     }
     host().KeepScreenAwake();
