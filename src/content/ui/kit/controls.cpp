@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kCaptionIconSize = 54;
 constexpr float kCaptionGap = 16;
+/// Bluer than anything else, so that the faded accent of an unchosen tab comes out slate and not brown.
+constexpr Color kUnderTab = Rgb(0x003a9e);
 constexpr vec2 kSwitchSize{124, 60};
 constexpr vec2 kKnobSize{68, 68};
 
@@ -63,7 +65,8 @@ Button& AddCardButton(Parent parent, std::string name, const Place& place) {
 }
 
 Button& AddTab(Parent parent, std::string name, const Place& place, const Words& caption, const std::string& icon) {
-    Button& tab = AddPlate(parent, std::move(name), place, Plate::Round, theme::kAccent).object().Add<Button>();
+    Image& base = AddPlate(parent, "Tab", place, Plate::Round, kUnderTab);
+    Button& tab = AddPlate(base, std::move(name), at::Fill(), Plate::Round, theme::kAccent).object().Add<Button>();
     AddCaption(tab, at::Fill(22, 0, 22, 0), caption, icon);
     return tab;
 }

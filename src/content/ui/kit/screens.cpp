@@ -75,10 +75,10 @@ Object& AddFullPage(Parent root) {
 Button& AddBackButton(Parent page, std::string name, const Words& title) {
     constexpr vec2 kSize = theme::kIconButtonSize;
     if (!title.empty()) {
-        AddLabel(page, "Title", at::TopLeft({900, kSize.y}, {theme::kMargin + kSize.x + 28, 8}), title,
+        AddLabel(page, "Title", at::TopLeft({900, kSize.y}, {theme::kMargin + kSize.x + 28, 20}), title,
                  theme::kTitle.Sized(64).Left());
     }
-    return AddIconButton(page, std::move(name), at::TopLeft(kSize, {theme::kMargin, 12}), "back");
+    return AddIconButton(page, std::move(name), at::TopLeft(kSize, {theme::kMargin, 24}), "back");
 }
 
 }  // namespace content

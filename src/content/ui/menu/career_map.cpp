@@ -73,7 +73,7 @@ Object& AddMarker(Object& root) {
 
 void AddDetails(Object& page, W_Career& panel, CarSceneManager& levels) {
     constexpr float kInset = 28;
-    Object& card = AddWindow(page, "Details", at::Right({540, 880}, {theme::kMargin, 6}));
+    Object& card = AddWindow(page, "Details", at::Right({540, 880}, {theme::kMargin, 0}));
     levels.sceneImage = AddFramedPicture(card, "sceneImage", at::AlongTop(318, 22, 22));
     levels.matchCountText = AddPatternLabel(card, "matchCountText", at::AlongTop(80, 350, kInset),
                                             TextKey::missionCount, theme::kTitle.Sized(64));
@@ -95,7 +95,7 @@ void AddDetails(Object& page, W_Career& panel, CarSceneManager& levels) {
     locked.setInteractable(false);
     levels.lockPlayObj = locked.object();
 
-    Image& garage = AddPlate(page, "Garage", at::BottomLeft({320, 190}, vec2(theme::kMargin)), Plate::Glass);
+    Image& garage = AddPlate(page, "Garage", at::BottomLeft({280, 170}, vec2(theme::kMargin)), Plate::Card);
     panel.CarImage = AddPicture(garage, "CarImage", at::Fill(12)).object().Add<Button>();
     AddIcon(garage, at::TopLeft({40, 40}, {16, 14}), "car", theme::kMuted);
 }
@@ -107,6 +107,10 @@ void BuildCareer(Object& root) {
     levels.lockSprite = Art("pictures/lock");
     levels.ground = AddMap(root);
     levels.jiantouObj = AddMarker(root);
+
+    // The top bar needs a calmer ground than the map.
+    AddTint(root, "Header", at::AlongTop(theme::kTopBarHeight), theme::kNavy).blocksPointer = true;
+    AddTint(root, "Shade", at::AlongTop(28, theme::kTopBarHeight), kBlack.WithAlpha(0.4f)).setSprite(Art("plates/fade"));
 
     Object& page = AddBox(AddSafeArea(root), "Page", at::Fill(0, 0, 0, theme::kTopBarHeight));
     panel.CloseButton = AddBackButton(page, "CloseButton");

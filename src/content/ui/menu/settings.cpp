@@ -45,6 +45,23 @@ void AddArrows(Parent parent, const std::string& subject, SettingManager& contro
     });
 }
 
+void AddAbout(Object& about, W_MainSetting& panel, SettingManager& controls) {
+    constexpr theme::Type kLine = theme::kNote.Right();
+    AddPicture(about, "Logo", at::Left({330, 76}, {10, 0}), "pictures/logo");
+    Layout& lines = AddColumn(about, "Lines", at::Fill(360, 0, 16, 0), 0);
+
+    Layout& build = AddRow(lines, "Build", at::AlongTop(42), 12);
+    build.alignment = 1;
+    AddLabel(build, "Caption", at::Centre({180, 42}), TextKey::ver, kLine);
+    panel.VersonText = AddLabel(build, "VersonText", at::Centre({0, 42}), {}, kLine);
+    panel.VersonText->setGrow(Text::Grow::Width);
+    panel.QudaoText = AddLabel(lines, "QudaoText", at::AlongTop(42), {}, kLine);
+
+    const std::string& group = settings().Text("links.qqGroup");
+    controls.qqObj = AddBox(lines, "qqObj", at::AlongTop(group.empty() ? 0 : 42));
+    panel.QQText = AddLabel(*controls.qqObj, "QQText", at::Fill(), group.empty() ? "" : "QQ " + group, kLine);
+}
+
 void AddGeneralPage(Object& page, W_MainSetting& panel, SettingManager& controls) {
     controls.soundSlider = AddSlider(AddSetting(page, Cell(0, 0), "sound", TextKey::sound), "soundSlider", kControl);
     controls.soundSlider->onChanged.Add(controls, &SettingManager::SetVolume);
@@ -65,9 +82,9 @@ void AddGeneralPage(Object& page, W_MainSetting& panel, SettingManager& controls
                                        kControl, TextKey::changeName, {.color = theme::kSlate});
     panel.DuihuanmaInputField = AddField(page, "DuihuanmaInputField", Cell(1, 2), kCodeLength, TextKey::giftCode);
     AddIcon(*panel.DuihuanmaInputField, at::Right({60, 60}, {30, 0}), "ticket", theme::kGold);
-    panel.CodeErrorText =
-        AddLabel(page, "CodeErrorText", Cell(1, 3), TextKey::giftCodeError, theme::kBody.In(theme::kDanger));
-    panel.CodeErrorText->setAlign(Align::Centre, VerticalAlign::Top);
+    panel.CodeErrorText = AddLabel(*panel.DuihuanmaInputField, "CodeErrorText", at::AlongBottom(40, 8, 30), TextKey::giftCodeError,
+                                   theme::kNote.Sized(28).In(theme::kDanger).Left());
+    AddAbout(AddBox(page, "About", Cell(1, 3)), panel, controls);
 }
 
 void AddControlPage(Object& page, SettingManager& controls) {
@@ -79,44 +96,30 @@ void AddControlPage(Object& page, SettingManager& controls) {
     AddArrows(AddBox(mode, "Chooser", at::Bottom({300, 100}, {0, 44})), "caozuo", controls,
               &SettingManager::ClickCaozuo);
 
-    controls.sensitivitySlider =
-        AddSlider(AddSetting(page, Cell(1, 0), "wheel", TextKey::sensitivity), "sensitivitySlider", kControl);
+    Image& steering = AddPlate(page, "Steering", Cell(1, 0, 2), Plate::Card);
+    AddLabel(steering, "Caption", at::AlongTop(80, 30, 30), TextKey::sensitivity, theme::kHeading);
+    controls.sensitivitySlider = AddSlider(steering, "sensitivitySlider", at::AlongTop(104, 116, 30));
+    AddLabel(steering, "Least", at::BottomLeft({200, 44}, {64, 40}), TextKey::slow, theme::kNote.Left());
+    AddLabel(steering, "Most", at::BottomRight({200, 44}, {64, 40}), TextKey::fast, theme::kNote.Right());
+
     controls.enableSpeedImageToggle =
-        AddSwitch(page, Cell(1, 1), "gauge", TextKey::enableSpeed, "enableSpeedImageToggle");
+        AddSwitch(page, Cell(1, 2), "gauge", TextKey::enableSpeed, "enableSpeedImageToggle");
     controls.enableSpeedImageToggle->setIsOn(true);
     controls.enableSpeedImageToggle->onChanged.Add(controls, &SettingManager::SetSpeedUIEnable);
-    controls.enableMirrorToggle = AddSwitch(page, Cell(1, 2), "mirror", TextKey::enableMirror, "enableMirrorToggle");
+    controls.enableMirrorToggle = AddSwitch(page, Cell(1, 3), "mirror", TextKey::enableMirror, "enableMirrorToggle");
 }
 
-void AddSideBar(Object& side, W_MainSetting& panel, SettingManager& controls) {
+void AddSideBar(Object& side, W_MainSetting& panel) {
     panel.infoButton = AddTab(side, "infoButton", at::Top({340, 116}), TextKey::mainSetting, "sliders");
     panel.controlButton = AddTab(side, "controlButton", at::Top({340, 116}, {0, 134}), TextKey::control, "wheel");
-
-    Layout& foot = AddColumn(side, "Foot", at::Fill(), 4);
-    foot.alignment = 1;
-    const Place line = at::Centre({340, 40});
-    controls.qqObj = AddBox(foot, "qqObj", line);
-    const std::string& group = settings().Text("links.qqGroup");
-    panel.QQText = AddLabel(*controls.qqObj, "QQText", at::Fill(), group.empty() ? "" : "QQ " + group, theme::kNote);
-
-    Layout& build = AddRow(foot, "Build", at::Centre({340, 56}), 12);
-    const auto addWord = [&](const char* name, const Words& words) -> Text& {
-        Text& word = AddLabel(build, name, line, words, theme::kNote);
-        word.setGrow(Text::Grow::Width, 120);
-        return word;
-    };
-    addWord("Caption", TextKey::ver);
-    panel.VersonText = addWord("VersonText", {});
-    panel.QudaoText = addWord("QudaoText", {});
-    panel.CloseButton =
-        AddButton(foot, "CloseButton", at::Centre({340, 124}), TextKey::resume, {.icon = "play", .color = theme::kGo});
+    panel.CloseButton = AddButton(side, "CloseButton", at::Bottom({340, 130}), TextKey::resume, {.icon = "play", .color = theme::kGo});
 }
 
 void BuildSettings(Object& root) {
     W_MainSetting& panel = root.Add<W_MainSetting>();
     SettingManager& controls = root.Add<SettingManager>();
     Object& window = AddWindow(AddTabPage(root), "Window", at::Centre({1840, 700}, {0, -4}));
-    AddSideBar(AddBox(window, "Side", at::Left({340, 622}, {36, 3})), panel, controls);
+    AddSideBar(AddBox(window, "Side", at::Left({340, 622}, {36, 3})), panel);
 
     const Place page = at::Right({2 * kRowSize.x + kGap, 622}, {36, 3});
     panel.InfoWindow = AddBox(window, "InfoWindow", page);
