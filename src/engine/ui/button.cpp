@@ -1,6 +1,6 @@
 #include "engine/ui/button.h"
 
-#include "engine/host/host.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {
@@ -32,12 +32,12 @@ void Button::setHeldBy(int pointer, bool holds) {
     std::erase(holders_, pointer);
     if (holds) holders_.push_back(pointer);
     if (held() == wasHeld) return;
-    releaseTime_ = host().realTime();
+    releaseTime_ = gameTime();
     (held() ? onPress : onRelease).Fire();
 }
 
 float Button::pressDepth() const {
-    return held() ? 1 : Clamp01(1 - static_cast<float>(host().realTime() - releaseTime_) / kSpringBackSeconds);
+    return held() ? 1 : Clamp01(1 - static_cast<float>(gameTime() - releaseTime_) / kSpringBackSeconds);
 }
 
 void Button::Adjust(Look& look) const {
