@@ -3,7 +3,7 @@
 #include "engine/host/host.h"
 #include "game/ads/analytics.h"
 #include "game/ads/app_logger.h"
-#include "game/core/settings.h"
+#include "game/core/links.h"
 #include "game/core/user_config.h"
 
 namespace game::inline Kelpra::inline Example {
@@ -20,12 +20,7 @@ const char* StoreLinkSetting(QUDAO channel) {
 
 void OpenStorePage() {
     const QUDAO channel = UserConfig::Inst()->curQudao();
-    const char* setting = StoreLinkSetting(channel);
-    if (const std::string& link = settings().Text(setting); link.empty()) {
-        Log("The setting {} names no page to open", setting);
-    } else {
-        host().OpenUrl(link);
-    }
+    OpenLink(StoreLinkSetting(channel));
 
     const std::string event = "MoreGame_Torvix_" + std::string(NameOf(channel));
     AppLogger::onEvent(event);
