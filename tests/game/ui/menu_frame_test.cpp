@@ -62,6 +62,7 @@ TEST_F(MenuFrame, NoticesThatNoButtonLeadsToStillWork) {
     LaunchToMenu();
     MainUIManager::inst->CreateVersionTip("9.1");
     EXPECT_THAT(TextAt("VersionTip/Notice"), testing::AllOf(HasSubstr("9.1"), HasSubstr(ApplicationVersion())));
+    Wait(0.5);
     Tap("VersionTip/OKButton");
     Await("the notice to leave", [&] { return !Sees("VersionTip"); });
 

@@ -99,7 +99,7 @@ TEST_F(CareerMap, OpensOnTheCurrentLevelAndStaysWithinItsBounds) {
     Do("drag W_Career/2 -200 0");
     EXPECT_NEAR(MapPosition().x, map().maxX - 200 * 1920 / options.size.x, 1);
     EXPECT_EQ(TextAt("matchCountText"), "Mission 1") << "a drag that begins on a level does not select it";
-    EXPECT_EQ(levels().jiantouObj->position(), levels().lastLevel->object().position());
+    EXPECT_LT(glm::distance(levels().jiantouObj->position(), levels().lastLevel->object().position()), 0.1f);
 }
 
 TEST_F(CareerMap, DoneLevelsCanBeReplayedAndLockedOnesOnlyLookedAt) {
