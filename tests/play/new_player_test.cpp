@@ -13,7 +13,8 @@ protected:
     void AwaitGreenLight() {
         player.Await("the green light", [&] {
             const json race = player.State()["race"];
-            return !race.is_null() && race["isStartGame"] == true && race["isPause"] == false && race["isGameOver"] == false;
+            return !race.is_null() && race["isStartGame"] == true && race["isPause"] == false &&
+                   race["isGameOver"] == false;
         });
     }
 

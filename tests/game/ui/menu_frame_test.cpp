@@ -1,8 +1,8 @@
+#include "game/core/panels/ui_mgr.h"
 #include "game/core/version.h"
 #include "game/ui/frame/main_ui_manager.h"
 #include "game/ui/legacy/main_setting.h"
 #include "game/ui/legacy/w_get_car_tip.h"
-#include "game/core/panels/ui_mgr.h"
 #include "support/game_test.h"
 
 namespace game {

@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(SettingsWindow, OpeningShowsWhatIsStoredAndChangesNoneOfIt) {
-    const json stored{{"SOUND", 0.25}, {"MUSIC", 0.75}, {"ENABLESPEEDIMAGE", 1}, {"MIRROR", 1}, {"SEVER", "US"}, {"ISAD", 1}};
+    const json stored{{"SOUND", 0.25}, {"MUSIC", 0.75}, {"ENABLESPEEDIMAGE", 1},
+                      {"MIRROR", 1},   {"SEVER", "US"}, {"ISAD", 1}};
     OpenInMenu(stored);
     EXPECT_EQ(controls().soundSlider->value(), 0.25f);
     EXPECT_EQ(controls().musicSlider->value(), 0.75f);

@@ -110,7 +110,8 @@ void BuildCareer(Object& root) {
 
     // The top bar needs a calmer ground than the map.
     AddTint(root, "Header", at::AlongTop(theme::kTopBarHeight), theme::kNavy).blocksPointer = true;
-    AddTint(root, "Shade", at::AlongTop(28, theme::kTopBarHeight), kBlack.WithAlpha(0.4f)).setSprite(Art("plates/fade"));
+    AddTint(root, "Shade", at::AlongTop(28, theme::kTopBarHeight), kBlack.WithAlpha(0.4f))
+        .setSprite(Art("plates/fade"));
 
     Object& page = AddBox(AddSafeArea(root), "Page", at::Fill(0, 0, 0, theme::kTopBarHeight));
     panel.CloseButton = AddBackButton(page, "CloseButton");

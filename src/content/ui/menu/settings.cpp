@@ -82,8 +82,8 @@ void AddGeneralPage(Object& page, W_MainSetting& panel, SettingManager& controls
                                        kControl, TextKey::changeName, {.color = theme::kSlate});
     panel.DuihuanmaInputField = AddField(page, "DuihuanmaInputField", Cell(1, 2), kCodeLength, TextKey::giftCode);
     AddIcon(*panel.DuihuanmaInputField, at::Right({60, 60}, {30, 0}), "ticket", theme::kGold);
-    panel.CodeErrorText = AddLabel(*panel.DuihuanmaInputField, "CodeErrorText", at::AlongBottom(40, 8, 30), TextKey::giftCodeError,
-                                   theme::kNote.Sized(28).In(theme::kDanger).Left());
+    panel.CodeErrorText = AddLabel(*panel.DuihuanmaInputField, "CodeErrorText", at::AlongBottom(40, 8, 30),
+                                   TextKey::giftCodeError, theme::kNote.Sized(28).In(theme::kDanger).Left());
     AddAbout(AddBox(page, "About", Cell(1, 3)), panel, controls);
 }
 
@@ -112,7 +112,8 @@ void AddControlPage(Object& page, SettingManager& controls) {
 void AddSideBar(Object& side, W_MainSetting& panel) {
     panel.infoButton = AddTab(side, "infoButton", at::Top({340, 116}), TextKey::mainSetting, "sliders");
     panel.controlButton = AddTab(side, "controlButton", at::Top({340, 116}, {0, 134}), TextKey::control, "wheel");
-    panel.CloseButton = AddButton(side, "CloseButton", at::Bottom({340, 130}), TextKey::resume, {.icon = "play", .color = theme::kGo});
+    panel.CloseButton =
+        AddButton(side, "CloseButton", at::Bottom({340, 130}), TextKey::resume, {.icon = "play", .color = theme::kGo});
 }
 
 void BuildSettings(Object& root) {
