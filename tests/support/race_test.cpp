@@ -25,6 +25,8 @@ void RaceTest::StartRun(GAMEMODE mode, bool twoWay, int scene) {
 }
 
 void RaceTest::Enter(const std::string& scene) {
+    // No player leaves the menu before it has opened its first panels.
+    if (currentScene() == LoadingManager::kMenuScene) Wait(2 * LoadingManager::kPanelDelaySeconds);
     LoadingManager::Inst()->LeaveFor(scene);
     run->Step();
     AwaitRunning();

@@ -18,7 +18,8 @@ namespace {
 using namespace engine;
 using namespace game;
 
-constexpr float kSpawnerZ = 300;
+/// By lane. While the player is as slow as the traffic, cars stay where they appear: staggered, they form no wall.
+constexpr std::array<float, kLaneX.size()> kSpawnerZ{300, 340, 272, 320};
 constexpr int kSparesPerModel = 2;
 
 /// With the player's box, wider than two lanes are apart: no line along the road is free of traffic.
@@ -62,10 +63,10 @@ void DefineTrafficTemplates() {
 
 void AddTraffic() {
     Object& spawners = Object::Create("Spawners");
-    for (const float x : kLaneX) {
+    for (std::size_t lane = 0; lane < kLaneX.size(); ++lane) {
         Object& spawner = spawners.CreateChild("Born");
-        spawner.setLocalPosition({x, 0, kSpawnerZ});
-        spawner.Add<Born>().isNixingRoad = x < 0;
+        spawner.setLocalPosition({kLaneX[lane], 0, kSpawnerZ[lane]});
+        spawner.Add<Born>().isNixingRoad = kLaneX[lane] < 0;
     }
 
     Pool& pool = Object::Create("Traffic").Add<Pool>("AICars");
