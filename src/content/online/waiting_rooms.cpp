@@ -88,7 +88,7 @@ void BuildRankedRoom(W_RankingRoom& panel) {
         MarkWhileEmpty(AddSeat(*room.players, index, {600, 600}));
 
     AddPicture(duel, "Trophy", at::Centre(vec2(220), {0, 190}), "pictures/trophy");
-    AddLabel(duel, "Versus", at::Centre({360, 190}, {0, -10}), "VS", theme::kTitle.Sized(170).In(theme::kAccent));
+    AddLabel(duel, "Versus", at::Centre({360, 190}, {0, -10}), "VS", theme::kTitle.Sized(170));
     room.daojishiText = AddLabel(duel, "daojishiText", at::Centre({300, 190}, {0, -200}), {},
                                  theme::kTitle.Sized(160).In(theme::kGold));
 }
