@@ -1,0 +1,55 @@
+#include "engine/host/host.h"
+#include "game/core/time_away.h"
+#include "game/core/user_info.h"
+#include "game/ui/tips/w_image_tip.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using support::ReturningPlayer;
+
+class RewardTip : public support::GameTest {
+protected:
+    void ReturnAfter(int minutes) {
+        Do("pause");
+        store().SetText("DateOfExit", FormatDate(host().calendarTime() - minutes * 60));
+        Do("resume");
+    }
+};
+
+TEST_F(RewardTip, AnOfflineRewardWaitsForAnOpenTipAndForTheNewsOfItsVideo) {
+    LaunchToMenu();
+    ReturnAfter(600);
+    const int multiple = UIMgr::GetPanel<W_ImageTip>()->movieReward;
+    ReturnAfter(30);
+    EXPECT_EQ(TextAt("W_ImageTip/rewardText"), "+600");
+
+    Tap("W_ImageTip/MovieButton");
+    Await("the video's coins", [&] { return Stored("MYCOIN") == multiple; });
+    Wait(2);
+    EXPECT_EQ(TextAt("W_ImageTip/rewardText"), fmt::format("+{}", multiple));
+    Tap("W_ImageTip/OKButton");
+    Do("until W_ImageTip");
+    EXPECT_EQ(TextAt("W_ImageTip/rewardText"), "+30");
+    Tap("W_ImageTip/OKButton");
+    EXPECT_EQ(Stored("MYCOIN"), multiple + 30);
+}
+
+TEST_F(RewardTip, ATipThatIsFilledAgainShowsItsNewFiguresAndAWayOut) {
+    LaunchToMenu(ReturningPlayer({{"MYCOIN", 5}}));
+    UserInfo::Inst().SpendCoin(255);
+    Do("until W_ImageTip/MovieButton");
+    EXPECT_FALSE(Sees("W_ImageTip/OKButton"));
+
+    W_ImageTip::ShowCoinsReceived(77);
+    Wait(1);
+    EXPECT_EQ(TextAt("W_ImageTip/rewardText"), "+77");
+    EXPECT_FALSE(Sees("W_ImageTip/MovieButton"));
+    Tap("W_ImageTip/OKButton");
+    EXPECT_FALSE(Sees("W_ImageTip"));
+    EXPECT_EQ(Stored("MYCOIN"), 5);
+}
+
+}  // namespace
+}  // namespace game
