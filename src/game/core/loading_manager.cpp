@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/host/host.h"
+#include "engine/motion/routine.h"
 #include "game/core/config/get_config.h"
 #include "game/core/settings.h"
 #include "game/core/user_config.h"
@@ -14,6 +15,7 @@
 #include "game/ui/first_start/w_start.h"
 #include "game/ui/frame/w_down_ui.h"
 #include "game/ui/frame/w_screen.h"
+#include "game/ui/tips/w_image_tip.h"
 #include "services/anti_addiction.h"
 
 namespace game {
@@ -21,6 +23,7 @@ namespace {
 
 constexpr const char* kDateOfExitKey = "DateOfExit";
 constexpr int kSlowPingMilliseconds = 100;
+constexpr float kPauseBetweenTipsSeconds = 0.75f;
 constexpr int kFirstCar = 0;  // Both its ID and its place in the garage.
 
 using services::AntiAddiction;
@@ -149,7 +152,17 @@ void LoadingManager::GetOffline() {
 
     std::int64_t secondsAway = 0;
     const int reward = OfflineCoins(DateDiff(dateOfNow, *dateOfExit, secondsAway), UserInfo::lv());
-    if (reward == 0) return;
+    if (reward > 0) StartRoutine(OfferOfflineReward(reward, static_cast<float>(secondsAway)));
+}
+
+Routine LoadingManager::OfferOfflineReward(int coins, float secondsAway) {
+    // An open tip has figures of its own, and may be followed by a race or by the tip that tells of a video's coins.
+    const auto inTheWay = [] { return UIMgr::GetPanel<W_ImageTip>() || MatchUIManger::Inst(); };
+    while (inTheWay()) {
+        while (inTheWay()) co_await kNextFrame;
+        co_await Seconds{kPauseBetweenTipsSeconds};
+    }
+    W_ImageTip::ShowOfflineReward(coins, secondsAway);
 }
 
 int LoadingManager::DateDiff(DateTime DateTime1, DateTime DateTime2, std::int64_t& ts) {

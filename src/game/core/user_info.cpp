@@ -12,7 +12,10 @@
 #include "game/core/panels/kui_manager.h"
 #include "game/core/panels/ui_mgr.h"
 #include "game/racing/flow/match_ui_manger.h"
+#include "game/ui/frame/main_ui_manager.h"
 #include "game/ui/frame/w_top_ui.h"
+#include "game/ui/tips/legacy/coin_windows.h"
+#include "game/ui/tips/w_image_tip.h"
 
 namespace game {
 namespace {
@@ -53,7 +56,16 @@ bool UserInfo::SpendCoin(int spendCoinCount) {
     return true;
 }
 
-void UserInfo::CreateNoCoin(int /*noCount*/) {}
+void UserInfo::CreateNoCoin(int noCount) {
+    W_ImageTip::ShowShortage(noCount);
+}
+
+void UserInfo::GetCoinTip(int coinCount) {
+    AddCoins(coinCount);
+    Object& parent = MainUIManager::inst ? MainUIManager::inst->object() : MatchUIManger::Inst()->object();
+    Instantiate(game::GetCoinTip::kTemplate, parent).Get<game::GetCoinTip>()->coinCount = coinCount;
+    if (NoGoldManager::inst) NoGoldManager::inst->Init();
+}
 
 int UserInfo::lv() {
     return std::clamp(store().GetInt(LV), 1, kMaxLevel);
