@@ -8,7 +8,7 @@ using support::ReturningPlayer;
 using ContinueOffer = support::RaceTest;
 
 TEST_F(ContinueOffer, EachContinueCostsMoreAndIsChargedOnceAndOnlyTheFirstHasAVideo) {
-    Launch(ReturningPlayer({{"MYCOIN", 1200}, {"ISAD", 1}}));
+    LaunchToMenu(ReturningPlayer({{"MYCOIN", 1200}, {"ISAD", 1}}));
     StartRun(GAMEMODE::ENDLESS);
     CloseSpawners();
     Crash();
@@ -31,7 +31,7 @@ TEST_F(ContinueOffer, EachContinueCostsMoreAndIsChargedOnceAndOnlyTheFirstHasAVi
 }
 
 TEST_F(ContinueOffer, AVideoBuysTwentySecondsAndAnOfferLeftAloneLosesTheLevel) {
-    Launch(ReturningPlayer({{"ISAD", 1}}));
+    LaunchToMenu(ReturningPlayer({{"ISAD", 1}}));
     StartLevel(1);
     CloseSpawners();
     car().setScore(40);

@@ -29,7 +29,7 @@ protected:
     /// Plays the level for a player who has these things stored and has switched the interstitials off.
     void Win(int level, json stored = json::object()) {
         stored["ISAD"] = 1;
-        Launch(ReturningPlayer(stored));
+        LaunchToMenu(ReturningPlayer(stored));
         StartLevel(level);
         Finish();
     }
@@ -109,7 +109,7 @@ TEST_F(Results, ALevelWonAsAPrizeShowsAnEmptyBar) {
 }
 
 TEST_F(Results, ASpeedRunKeepsItsTopSpeedOnlyWhenItIsABest) {
-    Launch(ReturningPlayer({{"BESTSPEEDSCORE", 215}, {"ISAD", 1}}));
+    LaunchToMenu(ReturningPlayer({{"BESTSPEEDSCORE", 215}, {"ISAD", 1}}));
     for (const auto& [kmh, best] : {std::pair{200.0f, 215}, {216.7f, 216}}) {
         StartRun(GAMEMODE::SPEED);
         car().speedModeSpeed = kmh;
@@ -121,7 +121,7 @@ TEST_F(Results, ASpeedRunKeepsItsTopSpeedOnlyWhenItIsABest) {
 }
 
 TEST_F(Results, InterstitialsFollowTheFirstResultsTheSecondWinAndAContinuedRun) {
-    Launch(ReturningPlayer({{"LV", 15}}));
+    LaunchToMenu(ReturningPlayer({{"LV", 15}}));
     std::string shown;
     const auto note = [&] {
         Finish();
