@@ -76,7 +76,7 @@ private:
     Button& AddHeld(std::string name, const Place& place, Key key, Action press, Action release) {
         Button& button = AddBox(root, std::move(name), place).Add<Button>();
         button.pressedScale = 0.9f;
-        button.pressedTint = {1, 0.78f, 0.55f};
+        button.pressedTint = {0.55f, 0.9f, 1};
         button.onPress.Add(car_, press);
         button.onRelease.Add(car_, release);
         button.object().Add<ButtonKey>(key);

@@ -62,12 +62,12 @@ void AddCombo(Object& root, game::RaceHud& hud, game::CarManager& car) {
 
 void AddMissionTip(Object& root, game::RaceHud& hud) {
     // It waits above the screen and slides to 60 below the top.
-    const Place waiting{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.7f}, {0, 188}, {1000, 120}};
+    const Place waiting{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 188}, {1000, 100}};
     hud.gameModeTip = AddPlate(root, "gameModeTip", waiting, Plate::Glass).object();
-    Image& badge = AddPlate(*hud.gameModeTip, "Badge", at::Left({92, 92}, {14, 0}), Plate::Round, theme::kAccent);
-    AddIcon(badge, at::Centre({58, 58}), "flag");
+    Image& badge = AddPlate(*hud.gameModeTip, "Badge", at::Left({76, 76}, {12, 0}), Plate::Round, theme::kAccent);
+    AddIcon(badge, at::Centre({50, 50}), "flag");
     hud.gameModeTip->Add<game::GameModeTip>().gameInfoText =
-        AddPatternLabel(*hud.gameModeTip, "gameInfoText", at::Fill(130, 10, 40, 10), TextKey::mission, theme::kHeading);
+        AddPatternLabel(*hud.gameModeTip, "gameInfoText", at::Fill(110, 10, 40, 10), TextKey::mission, theme::kHeading);
 }
 
 }  // namespace

@@ -28,11 +28,18 @@ void Layout::Arrange() {
     const float direction = 1 - 2 * edge;
 
     float length = gaps;
+    std::vector<UiRect*> sharers;
     for (UiRect* member : members) {
         member->setAnchors(With(member->anchorMin(), a, edge), With(member->anchorMax(), a, edge));
-        if (sharesLength) member->setSize(With(member->size(), a, (rect().rect().size()[a] - gaps) / members.size()));
-        length += member->size()[a];
+        if (sharesLength || member->object().Get<Flexible>()) {
+            sharers.push_back(member);
+        } else {
+            length += member->size()[a];
+        }
     }
+    const float spare = sharers.empty() ? 0 : std::max(0.0f, rect().rect().size()[a] - length);
+    for (UiRect* member : sharers) member->setSize(With(member->size(), a, spare / sharers.size()));
+    length += spare;
     if (fitsContent) rect().setSize(With(rect().size(), a, length));
 
     float covered = padding + (rect().rect().size()[a] - length) * alignment;

@@ -26,6 +26,9 @@ public:
     void Arrange() override;
 };
 
+/// Gives its object the length that the other members of the parent's Layout leave over.
+class Flexible : public Component {};
+
 /// Keeps its object, a backdrop say, out of the parent's Layout.
 class OutsideLayout : public Component {};
 

@@ -37,6 +37,7 @@ TEST_F(ContinueOffer, AVideoBuysTwentySecondsAndAnOfferLeftAloneLosesTheLevel) {
     car().setScore(40);
     race().setTimes(0);
     Tap("W_Over/MovieButton");
+    Await("the video's end", [&] { return !Sees("W_Over"); });
     AwaitRunning();
     EXPECT_NEAR(race().times(), 20, 0.3);
 

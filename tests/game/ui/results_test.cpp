@@ -121,7 +121,7 @@ TEST_F(Results, ASpeedRunKeepsItsTopSpeedOnlyWhenItIsABest) {
 }
 
 TEST_F(Results, InterstitialsFollowTheFirstResultsTheSecondWinAndAContinuedRun) {
-    LaunchToMenu(ReturningPlayer({{"LV", 15}}));
+    LaunchToMenu(ReturningPlayer({{"LV", 15}}), {{"adNetwork", "YOMOB"}});
     std::string shown;
     const auto note = [&] {
         Finish();

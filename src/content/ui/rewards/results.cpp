@@ -104,6 +104,7 @@ RewardRow AddRewardRow(Parent list, const std::string& name, TextKey caption, co
 void AddRewards(Object& window, W_Completed& panel) {
     panel.Rewards = AddBox(window, "Rewards", at::TopRight(kTableSize, {theme::kMargin, kBodyTop}));
     Layout& list = AddColumn(*panel.Rewards, "List", at::Fill(), 10);
+    AddPicture(list, "Pile", at::AlongTop(0), "pictures/coins").object().Add<Flexible>();
     panel.scoreRewardText =
         AddRewardRow(list, "scoreReward", TextKey::scoreReward, "overtake", "scoreRewardText").amount;
     const RewardRow level = AddRewardRow(list, "levelReward", TextKey::levelReward, "flag", "levelRewardText");
@@ -117,9 +118,8 @@ void AddRewards(Object& window, W_Completed& panel) {
     panel.movieReward = movie.row;
     panel.movieGetText = movie.amount;
 
-    Image& total = AddPlate(list, "Total", at::AlongTop(126), Plate::Card);
-    AddPicture(total, "Coins", at::Left({130, 104}, {16, 4}), "pictures/coins");
-    AddLabel(total, "Caption", at::Left({260, 70}, {160, 3}), TextKey::total, theme::kTitle.Left());
+    Image& total = AddPlate(list, "Total", at::AlongTop(116), Plate::Card);
+    AddLabel(total, "Caption", at::Left({360, 70}, {32, 3}), TextKey::total, theme::kTitle.Left());
     panel.totalRewardText = AddCoins(total, "totalRewardText", 72);
 }
 

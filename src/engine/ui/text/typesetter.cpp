@@ -84,6 +84,16 @@ Paragraphs BreakLines(const std::vector<Letter>& letters, const TextStyle& style
     return broken;
 }
 
+/// The same number of lines, of lengths as even as can be, so that no word is left alone on the last.
+Paragraphs Balance(const std::vector<Letter>& letters, const TextStyle& style, Paragraphs broken) {
+    while (broken.lines.size() > 1) {
+        Paragraphs narrower = BreakLines(letters, style, broken.ems.x - kToleranceEms, false);
+        if (narrower.lines.size() != broken.lines.size() || narrower.ems.x >= broken.ems.x) break;
+        broken = std::move(narrower);
+    }
+    return broken;
+}
+
 void MeasureLetters(std::vector<Letter>& letters, Face face) {
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const char32_t next = i + 1 < letters.size() ? letters[i + 1].code : 0;
@@ -134,10 +144,12 @@ Typeset SetType(std::vector<Letter> letters, const TextStyle& style, Rect box) {
     for (float share = 1;; share *= kShrinkStep) {
         const float size = style.size * share;
         const vec2 room = box.size() / size + kToleranceEms;
-        const Paragraphs broken =
+        Paragraphs broken =
             BreakLines(letters, style, style.wraps ? room.x : kUnbounded, share < kWholeWordsDownTo);
         const bool fits = broken.ems.x <= room.x && broken.ems.y <= room.y;
-        if (fits || share < kSmallestShare) return Place(std::move(letters), broken, style, size, box);
+        if (!fits && share >= kSmallestShare) continue;
+        if (style.wraps && style.align == Align::Centre) broken = Balance(letters, style, std::move(broken));
+        return Place(std::move(letters), broken, style, size, box);
     }
 }
 

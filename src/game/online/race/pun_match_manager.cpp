@@ -62,7 +62,9 @@ void PunMatchManager::OnStart() {
     PunPlayerProp::SetIsFinish(LocalPlayer(), false);
     PunPlayerProp::SetIsFirstIn(CurrentRoom(), false);
     PunPlayerProp::SetScore(LocalPlayer(), 0);
-    matchUI->timeWenziText->object().Get<LanguageText>()->SetLanguage(TextKey::time);
+    // The world room has no clock, and shows the distance in its place.
+    const TextKey clockLabel = LoadingManager::Inst()->inWorldRoom() ? TextKey::distance : TextKey::time;
+    matchUI->timeWenziText->object().Get<LanguageText>()->SetLanguage(clockLabel);
 
     for (const services::NetworkObject& object : CurrentRoom().objects()) OnObjectCreated(object);
 }
