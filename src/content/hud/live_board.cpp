@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kRows = 5;
 constexpr vec2 kRowSize{370, 62};
+constexpr Place kBelowTheMirror{{1, 0.715f}, {1, 0.715f}, {1, 1}, {-kEdge, 0}, kRowSize};
 
 void AddBoardRow(Parent board, int place) {
     constexpr theme::Type kFigure = theme::kNumerals.Sized(23);
@@ -37,14 +38,14 @@ std::vector<SpriteRef> CarPicturesById() {
 
 void AddLiveBoard(Object& root, game::RaceHud& hud) {
     hud.NetworkUI = AddBox(root, "NetworkUI");
-    Layout& board = AddColumn(*hud.NetworkUI, "NetworkScores", at::TopRight(kRowSize, {kEdge, 302}), 4);
+    Layout& board = AddColumn(*hud.NetworkUI, "NetworkScores", kBelowTheMirror, 4);
     board.fitsContent = true;
     for (int place = 1; place <= kRows; ++place) AddBoardRow(board, place);
     board.object().Add<game::NetworkScores>().carSprites = CarPicturesById();
     hud.NetworkScores = board.object();
 
     hud.worldRankingText =
-        AddRimmedLabel(*hud.NetworkUI, "worldRankingText", at::TopRight({160, 100}, {300, 30}), {}, 88, theme::kGold);
+        AddRimmedLabel(*hud.NetworkUI, "worldRankingText", at::TopLeft({170, 100}, {266, 24}), {}, 88, theme::kGold);
     hud.countDownText =
         AddRimmedLabel(*hud.NetworkUI, "countDownText", at::Centre({500, 160}, {0, 240}), {}, 150, theme::kDanger);
 }

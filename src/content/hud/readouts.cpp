@@ -1,5 +1,6 @@
 #include "content/hud/pieces.h"
 #include "engine/motion/animator.h"
+#include "engine/ui/canvas.h"
 #include "game/racing/rules/time_match.h"
 
 namespace content::hud {
@@ -9,6 +10,7 @@ using namespace engine;
 namespace {
 
 constexpr vec2 kReadoutSize{310, 104};
+constexpr vec2 kDialSize{270, 270};
 constexpr float kFirstReadoutTop = 142;
 /// Where the rev needle stands at an angle of 0, anticlockwise from the top.
 constexpr float kNeedleRestDegrees = 105;
@@ -51,12 +53,24 @@ void AddClock(Parent column, game::RaceHud& hud) {
                            }});
 }
 
+/// Keeps the dial in the top right corner, except on screens so narrow that the cockpit's mirror reaches there.
+class DialSeat : public Widget {
+public:
+    void Arrange() override {
+        constexpr float kNarrowestAspect = 1.7f;
+        constexpr vec2 kBelowReadouts{kEdge, kFirstReadoutTop + 2 * kReadoutSize.y + 24};
+        const vec2 screen = object().GetAbove<Canvas>()->rect().rect().size();
+        const bool narrow = screen.x < kNarrowestAspect * screen.y;
+        PlaceAt(object(), narrow ? at::TopLeft(kDialSize, kBelowReadouts) : at::TopRight(kDialSize, {kEdge, 20}));
+    }
+};
+
 void AddDial(Object& root, game::RaceHud& hud) {
-    constexpr float kSize = 270;
-    Image& dial = AddPicture(root, "Dial", at::TopRight(vec2(kSize), {kEdge, 20}), "hud/dial");
+    Image& dial = AddPicture(root, "Dial", at::Centre(kDialSize), "hud/dial");
+    dial.object().Add<DialSeat>();
     Object& rest = AddBox(dial, "NeedleRest");
     rest.setLocalAngles({0, 0, kNeedleRestDegrees});
-    hud.zhizhen = AddPicture(rest, "zhizhen", at::Centre({kSize / 10, kSize}), "hud/needle").object();
+    hud.zhizhen = AddPicture(rest, "zhizhen", at::Fill(), "hud/needle").object();
 
     hud.speedText = AddLabel(dial, "speedText", at::Centre({150, 86}, {-2, 6}), "0", theme::kNumerals.Sized(82));
     AddLabel(dial, "Unit", at::Centre({120, 30}, {0, -44}), "km/h", theme::kNote.Sized(26));

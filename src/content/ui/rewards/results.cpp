@@ -12,9 +12,9 @@ using game::W_Completed;
 
 namespace {
 
-constexpr vec2 kWindowSize{1560, 830};
-constexpr float kBodyTop = 136;
-constexpr float kBodyHeight = 510;
+constexpr vec2 kWindowSize{1560, 790};
+constexpr float kBodyTop = 122;
+constexpr float kBodyHeight = 490;
 constexpr vec2 kSummarySize{660, kBodyHeight};
 constexpr vec2 kTableSize{790, kBodyHeight};
 constexpr float kLineWidth = 580;
@@ -63,7 +63,7 @@ void AddExperience(Parent summary, W_Completed& panel) {
 void AddSummary(Object& window, W_Completed& panel) {
     Image& card = AddPlate(window, "Summary", at::TopLeft(kSummarySize, {theme::kMargin, kBodyTop}), Plate::Card);
     Layout& column = AddColumn(card, "Column", at::Fill(0, 8, 0, 0), 6);
-    panel.carImage = AddPicture(column, "carImage", at::Centre({kLineWidth, 200}));
+    panel.carImage = AddPicture(column, "carImage", at::Centre({kLineWidth, 180}));
     AddTier(column, panel);
 
     panel.scores = AddBox(column, "scores", at::Centre({kLineWidth, 120}));
@@ -78,7 +78,7 @@ void AddSummary(Object& window, W_Completed& panel) {
     AddExperience(column, panel);
 
     panel.networkTipText = AddLabel(column, "networkTipText", line, TextKey::WaitPlayers, theme::kNote);
-    panel.countDownText = AddLabel(window, "countDownText", at::TopRight({260, 90}, {theme::kMargin + 10, 30}), {},
+    panel.countDownText = AddLabel(window, "countDownText", at::TopRight({260, 90}, {theme::kMargin + 10, 22}), {},
                                    theme::kNumerals.Sized(76).In(theme::kGold).Right());
 }
 
@@ -95,7 +95,7 @@ struct RewardRow {
 
 RewardRow AddRewardRow(Parent list, const std::string& name, TextKey caption, const std::string& icon,
                        std::string amountName) {
-    Object& row = AddPlate(list, name, at::AlongTop(86), Plate::Well).object();
+    Object& row = AddPlate(list, name, at::AlongTop(84), Plate::Well).object();
     AddIcon(row, at::Left({46, 46}, {28, 0}), icon, theme::kMuted);
     AddLabel(row, "Caption", at::Left({340, 60}, {96, 0}), caption, theme::kBody.Left());
     return {row, AddCoins(row, std::move(amountName), 48)};
@@ -118,7 +118,7 @@ void AddRewards(Object& window, W_Completed& panel) {
     panel.movieReward = movie.row;
     panel.movieGetText = movie.amount;
 
-    Image& total = AddPlate(list, "Total", at::AlongTop(116), Plate::Card);
+    Image& total = AddPlate(list, "Total", at::AlongTop(104), Plate::Card);
     AddLabel(total, "Caption", at::Left({360, 70}, {32, 3}), TextKey::total, theme::kTitle.Left());
     panel.totalRewardText = AddCoins(total, "totalRewardText", 72);
 }
@@ -128,7 +128,7 @@ void AddPlayerTable(Object& window, W_Completed& panel) {
     table.alignment = 0;
     panel.players = table.object();
     for (int place = 1; place <= kTableRows; ++place) {
-        Image& row = AddPlate(table, "Row" + std::to_string(place), at::AlongTop(94), Plate::Well);
+        Image& row = AddPlate(table, "Row" + std::to_string(place), at::AlongTop(90), Plate::Well);
         AddLabel(row, "Name", at::Left({300, 60}, {244, 0}), {}, theme::kBody.Left()).setWraps(false);
         AddLabel(row, "Value", at::Right({210, 60}, {28, 0}), {}, theme::kNumerals.Sized(44).Right()).setWraps(false);
         AddPicture(row, "Car", at::Left({140, 84}, {90, 0}));
@@ -138,7 +138,7 @@ void AddPlayerTable(Object& window, W_Completed& panel) {
 }
 
 void AddWaysOut(Object& window, W_Completed& panel) {
-    constexpr float kBottom = 42;
+    constexpr float kBottom = 36;
     const VideoButton video =
         AddVideoButton(window, "doubleButton", at::BottomLeft({400, 116}, {theme::kMargin, kBottom}), "MovieText");
     panel.doubleButton = video.button;
@@ -162,11 +162,10 @@ void BuildResults(Object& root) {
     root.Add<game::Jiesuan>();
 
     Object& window = AddPopUp(root, kWindowSize);
-    UiRect::Of(window).setAnchoredPosition({0, 20});  // Clear of a banner along the bottom.
     panel.resultText = AddTitle(window, "resultText");
     panel.resultImage = panel.resultText->object().parent()->Get<Image>();
     panel.resultImage->object().setName("resultImage");
-    panel.infoText = AddPatternLabel(window, "infoText", at::Top({920, 52}, {0, 70}), TextKey::mission,
+    panel.infoText = AddPatternLabel(window, "infoText", at::Top({920, 52}, {0, 64}), TextKey::mission,
                                      theme::kBody.In(theme::kMuted));
     AddSummary(window, panel);
     AddRewards(window, panel);

@@ -32,9 +32,11 @@ Text& AddFactorSticker(Button& button, std::string name) {
 }
 
 Object& AddPopUp(Object& root, vec2 size, const Words& title) {
+    // Lowered so that window and ribbon together are centred, and clear of a banner along either edge.
+    constexpr vec2 kLowered{0, -26};
     PlaceAt(root, at::Fill());
     AddDimmer(root);
-    Object& window = AddWindow(root, "Window", at::Centre(size), title);
+    Object& window = AddWindow(root, "Window", at::Centre(size, kLowered), title);
     PopIn(window);
     return window;
 }
