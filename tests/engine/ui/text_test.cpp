@@ -21,11 +21,8 @@ std::string Lines(const Typeset& set) {
 TEST_F(Texts, LinesBreakAsEachLanguageExpectsAndAlwaysFit) {
     Text& text = Put<Text>({}, {150, 90});
     const std::pair<const char*, const char*> cases[] = {
-        {"Drive faster", "Drive |faster"},
-        {"I am a go go", "I am a |go go"},
-        {"Overtaking", "Overtaking"},
-        {"金币不足，再来", "金币不|足，再来"},
-        {"다시 시작하기", "다시 |시작하기"},
+        {"Drive faster", "Drive |faster"},     {"I am a go go", "I am a |go go"},   {"Overtaking", "Overtaking"},
+        {"金币不足，再来", "金币不|足，再来"}, {"다시 시작하기", "다시 |시작하기"},
     };
     for (const auto& [words, lines] : cases) {
         text.setText(words);

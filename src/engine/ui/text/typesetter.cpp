@@ -144,8 +144,7 @@ Typeset SetType(std::vector<Letter> letters, const TextStyle& style, Rect box) {
     for (float share = 1;; share *= kShrinkStep) {
         const float size = style.size * share;
         const vec2 room = box.size() / size + kToleranceEms;
-        Paragraphs broken =
-            BreakLines(letters, style, style.wraps ? room.x : kUnbounded, share < kWholeWordsDownTo);
+        Paragraphs broken = BreakLines(letters, style, style.wraps ? room.x : kUnbounded, share < kWholeWordsDownTo);
         const bool fits = broken.ems.x <= room.x && broken.ems.y <= room.y;
         if (!fits && share >= kSmallestShare) continue;
         if (style.wraps && style.align == Align::Centre) broken = Balance(letters, style, std::move(broken));
