@@ -31,11 +31,10 @@ MeshBuilder OnItsWheels(const CarDesign& design, Detail detail) {
     return mesh;
 }
 
-MeshRef Shadow(const CarDesign& design) {
-    return SharedMesh("Cars/Shadow/" + design.name, [&](MeshBuilder& mesh) {
-        const BodyShape& shape = design.shape;
-        AddGroundShadow(mesh, {shape.width, shape.nose.z - shape.tail.z - 0.1f}, (shape.nose.z + shape.tail.z) / 2, 3);
-    });
+MeshBuilder Shadow(const BodyShape& shape) {
+    MeshBuilder mesh;
+    AddGroundShadow(mesh, {shape.width, shape.nose.z - shape.tail.z - 0.1f}, (shape.nose.z + shape.tail.z) / 2, 3);
+    return mesh;
 }
 
 engine::TextureRef PlateTexture(const std::string& text) {
@@ -74,18 +73,18 @@ MeshRef Badges(const Coachwork& car, const CarDesign& design, bool branded) {
 
 /// The meshes of a car on the road, which every copy of it shares.
 struct RaceMeshes {
-    MeshRef body, coarse, plate, leftWheel, rightWheel;
+    MeshRef body, coarse, shade, plate, leftWheel, rightWheel;
     vec3 frontWheel;
 };
 
 std::shared_ptr<RaceMeshes> MakeRaceMeshes(const CarDesign& design) {
     const Coachwork car = Dressed(design, Detail::Race);
-    MeshBuilder body = car.Body(), right, left;
+    MeshBuilder body = car.Body(), shade = Shadow(design.shape), right, left;
+AddLampGlows(shade, car, {.sides = 12, .tail = kTailLight.color.WithAlpha(0.3f)});
     car.AddWheels(body, design.wheels, {design.shape.rearAxle});
     AddWheel(right, design.wheels, design.shape.wheelRadius, Detail::Race);
     left.At({.scale = {-1, 1, 1}}, [&] { left.Append(right); });
-    return std::make_shared<RaceMeshes>(RaceMeshes{body.Build(), OnItsWheels(design, Detail::Traffic).Build(),
-                                                   NumberPlate(car, design), left.Build(), right.Build(),
+    return std::make_shared<RaceMeshes>(RaceMeshes{body.Build(), OnItsWheels(design, Detail::Traffic).Build(), shade.Build(), NumberPlate(car, design), left.Build(), right.Build(),
                                                    car.WheelCentre(design.shape.frontAxle)});
 }
 
@@ -134,7 +133,7 @@ void BuildRaceExterior(Object& car, const CarDesign& design) {
     addPart("luntai_L", meshes->leftWheel, SolidMaterial(), nullptr)
         .setLocalPosition(meshes->frontWheel * vec3(-1, 1, 1));
     addPart("luntai_R", meshes->rightWheel, SolidMaterial(), nullptr).setLocalPosition(meshes->frontWheel);
-    AddModel(car, "Shadow", Shadow(design), ShadeMaterial());
+    AddModel(car, "Shade", meshes->shade, ShadeMaterial());
 }
 
 void BuildShowroomCar(Object& root, const CarDesign& design) {
@@ -142,7 +141,7 @@ void BuildShowroomCar(Object& root, const CarDesign& design) {
     MeshBuilder body = car.Body();
     car.AddWheels(body, design.wheels, {design.shape.rearAxle, design.shape.frontAxle});
     AddModel(root, "Body", body.Build(), StudioMaterial());
-    AddModel(root, "Shadow", Shadow(design), ShadeMaterial());
+    AddModel(root, "Shadow", Shadow(design.shape).Build(), ShadeMaterial());
     AddModel(root, "Reflection", Reflection(design));
 
     auto& mainCar = root.Add<game::MainCar>();
@@ -160,7 +159,7 @@ engine::TextureRef PhotographCar(const CarDesign& design) {
         const engine::quat view = engine::FromEuler({9, 128, 0});
         return engine::Still{
             .pieces = {{OnItsWheels(design, Detail::Race).Build(), StudioMaterial()},
-                       {Shadow(design), ShadeMaterial()}},
+                       {Shadow(design.shape).Build(), ShadeMaterial()}},
             .atmosphere = StudioLight(),
             .viewpoint = {vec3(0, 0.56f, 0.12f) - view * vec3(0, 0, 11), view, 14, 1, 100},
         };

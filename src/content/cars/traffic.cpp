@@ -3,7 +3,7 @@
 #include "content/cars/body/shade.h"
 #include "content/cars/traffic_kinds.h"
 #include "content/modelling/materials.h"
-#include "content/modelling/outlines.h"
+
 #include "engine/core/time.h"
 
 namespace content {
@@ -30,7 +30,7 @@ struct TrafficMeshes {
 };
 
 Coachwork Dressed(const TrafficKind& kind, const NamedPaint& paint, Detail detail) {
-    Coachwork car(kind.shape, {Rgb(paint.hex), 0.45f}, detail);
+    Coachwork car(kind.shape, Paint(paint.hex, 0.45f), detail);
     kind.dress(car);
     return car;
 }
@@ -41,27 +41,18 @@ MeshRef Body(const Coachwork& car) {
     return mesh.Build();
 }
 
-/// Adds a glow about the tail lamp and the headlamp on each side, moved outward by `offset`.
-void AddLampGlows(MeshBuilder& mesh, const Coachwork& car, float offset, vec2 radii, Color tail, Color head) {
-    constexpr int kSides = 8;
-    constexpr float kClear = 0.2f;
-    mesh.Mirrored([&] {
-        AddGlow(mesh, car.tailLamps().front() + vec3(offset, 0, -kClear), radii, tail, kSides);
-        mesh.At({car.headlamps().front() + vec3(offset, 0, kClear), {0, 180, 0}},
-                [&] { AddGlow(mesh, {}, radii, head, kSides); });
-    });
-}
-
 std::shared_ptr<TrafficMeshes> MakeMeshes(const TrafficKind& kind, const NamedPaint& paint) {
-    constexpr Color kAmber = Rgb(0xffb01f);
     const Coachwork car = Dressed(kind, paint, Detail::Traffic);
-    MeshBuilder shade, distantShade, hazards;
     const vec2 footprint(kind.size.x, kind.size.z);
+    MeshBuilder shade, distantShade, hazards;
     AddGroundShadow(shade, footprint, 0, 1);
-    AddLampGlows(shade, car, 0, {0.42f, 0.28f}, kTailLight.color.WithAlpha(0.4f), kHeadlight.color.WithAlpha(0.5f));
+    AddLampGlows(shade, car, {});
     distantShade.Use(engine::kBlack.WithAlpha(0.6f)).Floor({0, 0.04f, 0}, footprint + 0.2f);
-    AddLampGlows(hazards, car, 0.1f, {0.5f, 0.4f}, kAmber.WithAlpha(0.8f), kAmber.WithAlpha(0.8f));
-    AddLampGlows(hazards, car, 0.1f, {0.22f, 0.17f}, Rgb(0xffe9a8), Rgb(0xffe9a8));
+    AddLampGlows(distantShade, car, {.radii = {0.6f, 0.45f}, .sides = 4});
+
+    constexpr Color kAmber = Rgb(0xffb01f, 0.85f), kCore = Rgb(0xffe9a8);
+    AddLampGlows(hazards, car, {.radii = {0.62f, 0.5f}, .tail = kAmber, .head = kAmber});
+    AddLampGlows(hazards, car, {.radii = {0.3f, 0.22f}, .tail = kCore, .head = kCore});
     return std::make_shared<TrafficMeshes>(TrafficMeshes{Body(car), Body(Dressed(kind, paint, Detail::Distant)),
                                                          shade.Build(), distantShade.Build(), hazards.Build()});
 }

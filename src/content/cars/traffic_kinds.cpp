@@ -3,7 +3,7 @@
 namespace content {
 namespace {
 
-constexpr NamedPaint kWhite{"White", 0xeceef0}, kSilver{"Silver", 0xaab2bc}, kGraphite{"Graphite", 0x4a515e};
+constexpr NamedPaint kWhite{"White", 0xeceef0}, kSilver{"Silver", 0xaab2bc}, kGraphite{"Graphite", 0x6b7484};
 constexpr NamedPaint kRed{"Red", 0xc92a2a}, kBlue{"Blue", 0x2a64c8}, kGreen{"Green", 0x2f8f5b};
 constexpr NamedPaint kYellow{"Yellow", 0xf5bd1f}, kOrange{"Orange", 0xe8741c}, kSand{"Sand", 0xc9b48a};
 constexpr Surface kWindow = kGlass.Shaded(1.5f);
@@ -18,7 +18,8 @@ void DressNose(Coachwork& car, float y) {
 
 /// A lamp between two corners, a number plate at that height, and the bumper.
 void DressTail(Coachwork& car, vec2 lampFrom, vec2 lampTo, float plateY) {
-    car.TailLamp(Oblong(View::Rear, lampFrom, lampTo));
+    car.Patch(Oblong(View::Rear, lampFrom - 0.025f, lampTo + 0.025f), kGlossBlack, 2);
+car.TailLamp(Oblong(View::Rear, lampFrom, lampTo));
     car.Patch(Oblong(View::Rear, {0, 0}, {car.shape().width / 2, car.shape().floor + 0.24f}), kPlastic);
     car.NumberPlate(car.PointAt(View::Rear, {0, plateY}));
 }
@@ -81,7 +82,7 @@ void DressVan(Coachwork& car) {
 
 void AddCargoBox(Coachwork& car) {
     constexpr float kBack = -3.5f, kFront = 1.6f, kSide = 1.17f, kBottom = 1.05f, kTop = 3.25f;
-    constexpr Surface kPanel{Rgb(0xe6e8ea), 0.1f};
+    constexpr Surface kPanel = Paint(0xf2f4f6, 0.1f);
     MeshBuilder& parts = car.parts();
     const auto slab = [&](const Surface& surface, vec3 from, vec3 to) {
         parts.Use(surface).Box((from + to) / 2.0f, to - from);
@@ -91,11 +92,12 @@ void AddCargoBox(Coachwork& car) {
     };
     slab(kPanel, {0, kBottom, kBack}, {kSide, kTop, kFront});
     slab(kPlastic, {0, 0.5f, kBack + 0.02f}, {kSide - 0.08f, kBottom, kFront + 0.2f});
-    car.TailLamp(vec3(0.84f, 0.8f, kBack), {0.4f, 0.17f});
+    onDoor(car.paint(), {0, 1.5f}, {kSide, 2.0f}, 0.012f);
+car.TailLamp(vec3(0.84f, 0.8f, kBack), {0.4f, 0.17f});
     if (!car.Shows(Detail::Traffic)) return;
 
     car.NumberPlate({0, 0.78f, kBack});
-    onDoor(car.paint(), {0, 1.5f}, {kSide, 2.0f}, 0.01f);
+    
     onDoor(kGunmetal, {0, kBottom}, {0.015f, kTop}, 0.02f);
     onDoor(kGunmetal, {kSide - 0.07f, kBottom}, {kSide, kTop}, 0.02f);
     onDoor(kGunmetal, {0, kTop - 0.08f}, {kSide, kTop}, 0.025f);

@@ -4,6 +4,21 @@
 #include "content/modelling/outlines.h"
 
 namespace content {
+namespace {
+
+/// Faces -z.
+void AddGlow(MeshBuilder& mesh, vec3 lamp, vec2 radii, Color color, int sides) {
+    std::vector<engine::Vertex> vertices{{.position = lamp, .color = color}};
+    std::vector<std::uint32_t> indices;
+    for (const vec2& point : Ellipse({}, radii, sides)) {
+        const auto index = static_cast<std::uint32_t>(vertices.size());
+        vertices.push_back({.position = lamp + vec3(point, 0), .color = color.WithAlpha(0)});
+        indices.insert(indices.end(), {0, index % sides + 1, index});
+    }
+    mesh.Add(vertices, indices);
+}
+
+}  // namespace
 
 engine::MaterialRef ShadeMaterial() {
     return engine::LoadOrMake<engine::Material>("Materials/Shade",
@@ -28,15 +43,12 @@ void AddGroundShadow(MeshBuilder& mesh, vec2 size, float centreZ, int stepsPerCo
     });
 }
 
-void AddGlow(MeshBuilder& mesh, vec3 lamp, vec2 radii, Color color, int sides) {
-    std::vector<engine::Vertex> vertices{{.position = lamp, .color = color}};
-    std::vector<std::uint32_t> indices;
-    for (const vec2& point : Ellipse({}, radii, sides)) {
-        const auto index = static_cast<std::uint32_t>(vertices.size());
-        vertices.push_back({.position = lamp + vec3(point, 0), .color = color.WithAlpha(0)});
-        indices.insert(indices.end(), {0, index % sides + 1, index});
-    }
-    mesh.Add(vertices, indices);
+void AddLampGlows(MeshBuilder& mesh, const Coachwork& car, const LampGlow& glow) {
+    constexpr vec3 kClearOfBody(0, 0, 0.2f);
+    mesh.Mirrored([&] {
+        AddGlow(mesh, car.tailLamps().front() - kClearOfBody, glow.radii, glow.tail, glow.sides);
+        mesh.At({car.headlamps().front() + kClearOfBody, {0, 180, 0}}, [&] { AddGlow(mesh, {}, glow.radii, glow.head, glow.sides); });
+    });
 }
 
 }  // namespace content

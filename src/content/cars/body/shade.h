@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/modelling/mesh_builder.h"
+#include "content/cars/body/coachwork.h"
 #include "engine/render/material.h"
 
 // What a vehicle does to the light around it, as meshes whose vertices fade to nothing.
@@ -11,7 +11,14 @@ engine::MaterialRef ShadeMaterial();
 /// The soft shadow under something that covers that much of the ground, along x and z.
 void AddGroundShadow(MeshBuilder& mesh, vec2 size, float centreZ, int stepsPerCorner);
 
-/// A glow about a lamp, facing -z.
-void AddGlow(MeshBuilder& mesh, vec3 lamp, vec2 radii, Color color, int sides);
+struct LampGlow {
+    vec2 radii{0.46f, 0.3f};
+    int sides = 8;
+    Color tail = kTailLight.color.WithAlpha(0.45f);
+    Color head = kHeadlight.color.WithAlpha(0.55f);
+};
+
+/// A glow about the first tail lamp and the first headlamp of each side.
+void AddLampGlows(MeshBuilder& mesh, const Coachwork& car, const LampGlow& glow);
 
 }  // namespace content

@@ -5,8 +5,9 @@
 // What vehicles are made of.
 namespace content {
 
-constexpr Surface Paint(std::uint32_t hex) {
-    return {Rgb(hex), 0.6f};
+/// It glows a little, so that a car keeps its colour against the sun and by night.
+constexpr Surface Paint(std::uint32_t hex, float gloss = 0.6f) {
+    return {Rgb(hex), gloss, 0.16f};
 }
 constexpr Surface Lit(std::uint32_t hex) {
     return {Rgb(hex), 0, 1};

@@ -247,7 +247,7 @@ void AddBonnet(MeshBuilder& mesh, const CockpitStyle& style, const Surface& pain
     });
     if (style.scoop) {
         mesh.Use(style.stripes.value_or(paint.color), coat.gloss);
-        mesh.TaperedBox({kMiddleX, -0.31f, 1.75f}, {0.46f, 0.6f}, {0.36f, 0.2f}, 0.045f + style.bulge, {0, 0.2f});
+        mesh.TaperedBox({kMiddleX, -0.31f, 1.75f}, {0.46f, 0.6f}, {0.36f, 0.2f}, 0.035f + style.bulge, {0, 0.2f});
     }
 }
 

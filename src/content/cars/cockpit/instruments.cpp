@@ -45,7 +45,9 @@ Scale SpeedScale(const CarDesign& design) {
     for (const game::CarConfig& row : game::GetConfig::Inst().carsConfig().cars) {
         if (row.handle != design.name) continue;
         const float top = std::abs(row.speedAngle) * kSweepDegrees / 180;
-        return {top, top <= 300 ? 40 : 60, top <= 300 ? 4 : 3, top, 19, "KM/H"};
+        // More than seven figures would crowd each other.
+const int step = top < 280 ? 40 : top < 350 ? 50 : top < 420 ? 60 : 70;
+return {top, step, 2, top, 18, "KM/H"};
     }
     throw std::runtime_error("No car has the cockpit " + design.name);
 }

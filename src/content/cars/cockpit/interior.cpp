@@ -26,7 +26,7 @@ struct MirrorPlace {
     float yawDegrees, fieldOfView;
 };
 
-constexpr MirrorPlace kBackMirror{{{0.28f, 0.155f, 0.64f}, {0, 10, 0}}, {0.22f, 0.066f}, {0.3f, 0.1f, -1.5f}, 0, 16};
+constexpr MirrorPlace kBackMirror{{{0.225f, 0.175f, 0.64f}, {0, 3, 0}}, {0.2f, 0.06f}, {0.3f, 0.1f, -1.5f}, 0, 16};
 constexpr MirrorPlace kLeftMirror{
     {{-0.655f, -0.205f, 0.98f}, {0, -20, 0}}, {0.18f, 0.105f}, {-0.8f, -0.1f, -0.6f}, 14, 24};
 
@@ -42,7 +42,7 @@ MeshRef Indoors(const std::function<void(MeshBuilder&)>& model) {
     const auto bake = [](engine::Vertex& vertex) {
         if (vertex.glow > 0) return;
         const float fromWindscreen = glm::dot(vertex.normal, glm::normalize(vec3(-0.2f, 1, -0.25f)));
-        vertex.color = (vertex.color * (0.85f + 0.55f * fromWindscreen)).WithAlpha(1);
+        vertex.color = (vertex.color * (0.95f + 0.45f * fromWindscreen)).WithAlpha(1);
         vertex.glow = kOwnLight;
     };
     MeshBuilder mesh;
@@ -124,7 +124,7 @@ void BuildCockpit(Object& root, const CarDesign& design) {
 
     AddModel(cabin, "Furniture", Indoors([&](MeshBuilder& mesh) {
                  AddFurniture(mesh, design.cockpit);
-                 AddMirrorHousing(mesh, kBackMirror, kPlastic, {0.3f, 0.27f, 0.66f});
+                 AddMirrorHousing(mesh, kBackMirror, kPlastic, {0.25f, 0.28f, 0.66f});
                  AddMirrorHousing(mesh, kLeftMirror, {design.paint.color}, {-0.53f, -0.31f, 1.04f});
              }));
     MeshBuilder bonnet;

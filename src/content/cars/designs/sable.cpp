@@ -33,7 +33,7 @@ void Dress(Coachwork& car) {
 CarDesign Sable() {
     return {
         .name = "Sable",
-        .paint = {Rgb(0x0c7d58), 0.8f},
+        .paint = Paint(0x0c7d58, 0.8f),
         .shape =
             {.width = 1.96f,
              .floor = 0.16f,

@@ -55,7 +55,7 @@ void Dress(Coachwork& car) {
 CarDesign Zenith() {
     return {
         .name = "Zenith",
-        .paint = {Rgb(0x7a35f0), 0.8f},
+        .paint = Paint(0x7a35f0, 0.8f),
         .shape =
             {.width = 2.02f,
              .floor = 0.11f,
@@ -95,9 +95,9 @@ CarDesign Zenith() {
         .cockpit = {.binnacle = Binnacle::Angular,
                     .wheel = SteeringWheel::Racing,
                     .dash = Rgb(0x22232b),
-                    .leather = Rgb(0xc9ccd6),
+                    .leather = Rgb(0x565b6e),
                     .inlay = Rgb(0x5a2bb8),
-                    .lining = Rgb(0x1d1e25),
+                    .lining = Rgb(0x2b2d38),
                     .accent = kIce.color,
                     .bulge = -0.03f,
                     .wings = 0.06f},
