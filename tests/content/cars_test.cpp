@@ -33,7 +33,7 @@ TEST_F(CarsTest, EveryCarOfTheTableHasItsModelsAndPictureWithinBudget) {
     for (const game::CarConfig& row : game::GetConfig::Inst().carsConfig().cars) {
         SCOPED_TRACE(row.name);
         EXPECT_TRUE(game::UserInfo::GetCarSprite(std::to_string(row.ID)));
-        EXPECT_LE(TrianglesOf(engine::Instantiate("MyCars/" + row.model)), 17'000);
+        EXPECT_LE(TrianglesOf(engine::Instantiate("MyCars/" + row.model)), 14'300);
 
         Object& exterior = engine::Instantiate("Photon_MyCars/Photon_" + row.model);
         EXPECT_LE(TrianglesOf(exterior), 5'600);
@@ -73,16 +73,18 @@ TEST_F(CarsTest, TheBuildChoosesBetweenTheBrandedAndThePlainLook) {
 
         EXPECT_EQ(car->haveBiaos[0]->shown(), branded);
         EXPECT_EQ(car->noneBiaos[0]->shown(), !branded);
-        EXPECT_EQ(car->mats[0]->GetTexture(Material::kMainTexture), (branded ? car->haveTextures : car->nonTextures)[0]);
+        EXPECT_EQ(car->mats[0]->GetTexture(Material::kMainTexture),
+                  (branded ? car->haveTextures : car->nonTextures)[0]);
         EXPECT_EQ(cockpit->haveBiao->shown(), branded);
         EXPECT_EQ(cockpit->nonBiao->shown(), !branded);
-        EXPECT_EQ(cockpit->mat->GetTexture(Material::kMainTexture), branded ? cockpit->haveTexture : cockpit->nonTexture);
+        EXPECT_EQ(cockpit->mat->GetTexture(Material::kMainTexture),
+                  branded ? cockpit->haveTexture : cockpit->nonTexture);
     }
 }
 
 TEST_F(CarsTest, InARaceTheCockpitStandsUprightAboutTheCameraAndItsReflectionsSlide) {
     StartRun(game::GAMEMODE::ENDLESS);
-    const auto cabin = car().carBody().FindChild("Cabin");
+    const auto cabin = car().carBody()->FindChild("Cabin");
     EXPECT_LT(glm::distance(cabin->position(), engine::Camera::Main()->object().position()), 0.01f);
     EXPECT_GT(cabin->forward().z, 0.999f);
 

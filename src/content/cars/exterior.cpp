@@ -74,32 +74,41 @@ MeshRef Badges(const Coachwork& car, const CarDesign& design, bool branded) {
 /// The meshes of a car on the road, which every copy of it shares.
 struct RaceMeshes {
     MeshRef body, coarse, shade, plate, leftWheel, rightWheel;
-    vec3 frontWheel;
+    vec3 frontWheel, exhaust;
 };
 
 std::shared_ptr<RaceMeshes> MakeRaceMeshes(const CarDesign& design) {
     const Coachwork car = Dressed(design, Detail::Race);
     MeshBuilder body = car.Body(), shade = Shadow(design.shape), right, left;
-AddLampGlows(shade, car, {.sides = 12, .tail = kTailLight.color.WithAlpha(0.3f)});
+    AddLampGlows(shade, car, {.radii = {0.3f, 0.2f}, .sides = 12, .tail = kTailLight.color.WithAlpha(0.3f)});
     car.AddWheels(body, design.wheels, {design.shape.rearAxle});
     AddWheel(right, design.wheels, design.shape.wheelRadius, Detail::Race);
     left.At({.scale = {-1, 1, 1}}, [&] { left.Append(right); });
-    return std::make_shared<RaceMeshes>(RaceMeshes{body.Build(), OnItsWheels(design, Detail::Traffic).Build(), shade.Build(), NumberPlate(car, design), left.Build(), right.Build(),
-                                                   car.WheelCentre(design.shape.frontAxle)});
+    return std::make_shared<RaceMeshes>(RaceMeshes{body.Build(), OnItsWheels(design, Detail::Traffic).Build(),
+                                                   shade.Build(), NumberPlate(car, design), left.Build(), right.Build(),
+                                                   car.WheelCentre(design.shape.frontAxle), car.exhaust()});
 }
 
 /// The car upside down and sinking into the colour of the turntable, which is open beneath it.
 MeshRef Reflection(const CarDesign& design) {
+    constexpr float kDepth = 0.85f, kStrength = 0.36f, kHiddenUpness = 0.35f;
+    const MeshBuilder car = OnItsWheels(design, Detail::Race);
+    std::vector<engine::Vertex> vertices = car.vertices();
+    std::vector<std::uint32_t> indices;
+    for (auto triangle = car.indices().begin(); triangle != car.indices().end(); triangle += 3) {
+        // A floor mirrors little of what faces up.
+        const bool shows = std::any_of(triangle, triangle + 3, [&](std::uint32_t index) {
+            return vertices[index].position.y < kDepth && vertices[index].normal.y < kHiddenUpness;
+        });
+        if (shows) indices.insert(indices.end(), triangle, triangle + 3);
+    }
+    for (engine::Vertex& vertex : vertices) {
+        const float strength = kStrength * engine::Clamp01(1 - vertex.position.y / kDepth);
+        vertex = {
+            .position = vertex.position, .color = engine::Mix(kTurntableColor, vertex.color, strength), .glow = 1};
+    }
     MeshBuilder mesh;
-    const auto dim = [](engine::Vertex& vertex) {
-        const float strength = 0.36f * engine::Clamp01(1 + vertex.position.y / 0.95f);
-        vertex.color = engine::Mix(kTurntableColor, vertex.color, strength);
-        vertex.gloss = 0;
-        vertex.glow = 1;
-    };
-    mesh.Reworked(dim, [&] {
-        mesh.At({.scale = {1, -1, 1}}, [&] { mesh.Append(OnItsWheels(design, Detail::Race)); });
-    });
+    mesh.At({.scale = {1, -1, 1}}, [&] { mesh.Add(vertices, indices); });
     return mesh.Build();
 }
 
@@ -134,6 +143,7 @@ void BuildRaceExterior(Object& car, const CarDesign& design) {
         .setLocalPosition(meshes->frontWheel * vec3(-1, 1, 1));
     addPart("luntai_R", meshes->rightWheel, SolidMaterial(), nullptr).setLocalPosition(meshes->frontWheel);
     AddModel(car, "Shade", meshes->shade, ShadeMaterial());
+    car.CreateChild("Exhaust").setLocalPosition(meshes->exhaust - vec3(0, 0, 0.15f));
 }
 
 void BuildShowroomCar(Object& root, const CarDesign& design) {

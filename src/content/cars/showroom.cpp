@@ -90,7 +90,7 @@ void BuildOrbitCamera(Object& showroom) {
     auto& orbit = object.Add<game::CameraRotate>();
     orbit.targetObject = showroom;
     // Aiming low lifts the car clear of the bars along the bottom of the menu.
-orbit.targetOffset = {0, -0.22f, 0};
+    orbit.targetOffset = {0, -0.22f, 0};
     orbit.averageDistance = 8.4f;
     orbit.minDistance = 6;
     orbit.maxDistance = 11;

@@ -3,7 +3,6 @@
 #include "content/cars/body/shade.h"
 #include "content/cars/traffic_kinds.h"
 #include "content/modelling/materials.h"
-
 #include "engine/core/time.h"
 
 namespace content {

@@ -19,7 +19,7 @@ void DressNose(Coachwork& car, float y) {
 /// A lamp between two corners, a number plate at that height, and the bumper.
 void DressTail(Coachwork& car, vec2 lampFrom, vec2 lampTo, float plateY) {
     car.Patch(Oblong(View::Rear, lampFrom - 0.025f, lampTo + 0.025f), kGlossBlack, 2);
-car.TailLamp(Oblong(View::Rear, lampFrom, lampTo));
+    car.TailLamp(Oblong(View::Rear, lampFrom, lampTo));
     car.Patch(Oblong(View::Rear, {0, 0}, {car.shape().width / 2, car.shape().floor + 0.24f}), kPlastic);
     car.NumberPlate(car.PointAt(View::Rear, {0, plateY}));
 }
@@ -93,11 +93,11 @@ void AddCargoBox(Coachwork& car) {
     slab(kPanel, {0, kBottom, kBack}, {kSide, kTop, kFront});
     slab(kPlastic, {0, 0.5f, kBack + 0.02f}, {kSide - 0.08f, kBottom, kFront + 0.2f});
     onDoor(car.paint(), {0, 1.5f}, {kSide, 2.0f}, 0.012f);
-car.TailLamp(vec3(0.84f, 0.8f, kBack), {0.4f, 0.17f});
+    car.TailLamp(vec3(0.84f, 0.8f, kBack), {0.4f, 0.17f});
     if (!car.Shows(Detail::Traffic)) return;
 
     car.NumberPlate({0, 0.78f, kBack});
-    
+
     onDoor(kGunmetal, {0, kBottom}, {0.015f, kTop}, 0.02f);
     onDoor(kGunmetal, {kSide - 0.07f, kBottom}, {kSide, kTop}, 0.02f);
     onDoor(kGunmetal, {0, kTop - 0.08f}, {kSide, kTop}, 0.025f);

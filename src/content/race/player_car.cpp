@@ -20,7 +20,6 @@ using namespace game;
 /// One box for all cars, so that none is harder to thread. It is a little shorter than they look, which forgives the
 /// corners, and too wide to pass between two lanes of traffic.
 constexpr vec3 kBoxSize{1.8f, 1.2f, 3.9f};
-constexpr vec3 kExhaust{0.45f, 0.36f, -2.25f};
 /// Just beyond the fog, and short of the spawners.
 constexpr float kSightDistance = 262;
 
@@ -81,10 +80,8 @@ void AddTrail() {
 
     trail.flames = root.CreateChild("Flames");
     trail.flames->setShown(false);
-    for (const float side : {-1.0f, 1.0f}) {
-        Object& flame = trail.flames->CreateChild("Flame");
-        flame.setLocalPosition(kExhaust * vec3(side, 1, 1));
-        flame.Add<ParticleEmitter>(ParticleEmitter::Style{
+    for (const char* side : {"LeftFlame", "RightFlame"}) {
+        trail.flames->CreateChild(side).Add<ParticleEmitter>(ParticleEmitter::Style{
             .perSecond = 160,
             .lifeSeconds = 0.14f,
             .positionSpread = {0.02f, 0.02f, 0.1f},

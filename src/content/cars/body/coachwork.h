@@ -71,6 +71,8 @@ public:
     /// The middle of each lamp on the right half.
     const Path& headlamps() const { return headlamps_; }
     const Path& tailLamps() const { return tailLamps_; }
+    /// The mouth of the last exhaust on the right half.
+    vec3 exhaust() const { return exhaust_; }
     /// The middle of the right-hand wheel on an axle.
     vec3 WheelCentre(float axle) const;
 
@@ -85,6 +87,7 @@ private:
     Shell body_, cabin_;
     MeshBuilder parts_, litHeadlamps_;
     Path headlamps_, tailLamps_;
+    vec3 exhaust_;
 };
 
 }  // namespace content

@@ -47,7 +47,8 @@ void AddLampGlows(MeshBuilder& mesh, const Coachwork& car, const LampGlow& glow)
     constexpr vec3 kClearOfBody(0, 0, 0.2f);
     mesh.Mirrored([&] {
         AddGlow(mesh, car.tailLamps().front() - kClearOfBody, glow.radii, glow.tail, glow.sides);
-        mesh.At({car.headlamps().front() + kClearOfBody, {0, 180, 0}}, [&] { AddGlow(mesh, {}, glow.radii, glow.head, glow.sides); });
+        mesh.At({car.headlamps().front() + kClearOfBody, {0, 180, 0}},
+                [&] { AddGlow(mesh, {}, glow.radii, glow.head, glow.sides); });
     });
 }
 

@@ -12,7 +12,7 @@ engine::MaterialRef ShadeMaterial();
 void AddGroundShadow(MeshBuilder& mesh, vec2 size, float centreZ, int stepsPerCorner);
 
 struct LampGlow {
-    vec2 radii{0.46f, 0.3f};
+    vec2 radii{0.38f, 0.26f};
     int sides = 8;
     Color tail = kTailLight.color.WithAlpha(0.45f);
     Color head = kHeadlight.color.WithAlpha(0.55f);

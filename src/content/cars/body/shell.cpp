@@ -34,19 +34,41 @@ Outline Within(Outline outline, const Convex& convex) {
     return outline;
 }
 
-/// The anticlockwise outline itself if it is convex, or else its triangles.
-std::vector<Outline> ConvexPieces(const Outline& outline) {
+bool IsConvex(const Outline& outline) {
     const auto at = [&](std::size_t index) { return outline[index % outline.size()]; };
-    bool convex = true;
-    for (std::size_t i = 0; i < outline.size(); ++i)
-        convex &= Cross(at(i + 1) - at(i), at(i + 2) - at(i + 1)) > -kNoArea;
-    if (convex) return {outline};
-    const std::vector<std::uint32_t> corners = Triangulate(outline);
-    std::vector<Outline> triangles;
-    for (std::size_t i = 0; i < corners.size(); i += 3) {
-        triangles.push_back({at(corners[i]), at(corners[i + 1]), at(corners[i + 2])});
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        if (Cross(at(i + 1) - at(i), at(i + 2) - at(i + 1)) < -kNoArea) return false;
     }
-    return triangles;
+    return true;
+}
+
+/// Joins a triangle to a piece with which it shares an edge, if the piece stays convex.
+bool Absorb(Outline& piece, const Outline& triangle) {
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            if (triangle[corner] != piece[(i + 1) % piece.size()] || triangle[(corner + 1) % 3] != piece[i]) continue;
+            Outline joined = piece;
+            joined.insert(joined.begin() + i + 1, triangle[(corner + 2) % 3]);
+            if (!IsConvex(joined)) return false;
+            piece = std::move(joined);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Cuts an anticlockwise outline into few convex ones.
+std::vector<Outline> ConvexPieces(const Outline& outline) {
+    if (IsConvex(outline)) return {outline};
+    const std::vector<std::uint32_t> corners = Triangulate(outline);
+    std::vector<Outline> pieces;
+    // Taken in reverse, each ear borders on one that came before it.
+    for (std::size_t end = corners.size(); end > 0; end -= 3) {
+        const Outline ear{outline[corners[end - 3]], outline[corners[end - 2]], outline[corners[end - 1]]};
+        const auto absorbs = [&](Outline& piece) { return Absorb(piece, ear); };
+        if (std::none_of(pieces.begin(), pieces.end(), absorbs)) pieces.push_back(ear);
+    }
+    return pieces;
 }
 
 }  // namespace

@@ -63,9 +63,14 @@ void AddPlainWheel(MeshBuilder& mesh, const WheelStyle& style, float radius) {
     mesh.Use(kRubber).Lathe({{radius, -kFace}, {radius, kFace}, {0, kFace}}, kSides, 60);
     // Spinning spokes blur into a disc that darkens toward the hub.
     MeshBuilder disc;
-    disc.Use(style.metal).Reworked([&](engine::Vertex& vertex) {
-        if (vertex.position.y > kFace + 0.01f) vertex.color = kPlastic.color;
-    }, [&] { disc.Lathe({{rim, kFace + 0.004f}, {0, kFace + 0.02f}}, kSides); });
+    disc.Use(style.metal)
+        .Reworked(
+            [&](engine::Vertex& vertex) {
+                if (vertex.position.y > kFace + 0.01f) vertex.color = kPlastic.color;
+            },
+            [&] {
+                disc.Lathe({{rim, kFace + 0.004f}, {0, kFace + 0.02f}}, kSides);
+            });
     mesh.Append(disc);
 }
 

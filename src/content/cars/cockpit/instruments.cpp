@@ -46,8 +46,8 @@ Scale SpeedScale(const CarDesign& design) {
         if (row.handle != design.name) continue;
         const float top = std::abs(row.speedAngle) * kSweepDegrees / 180;
         // More than seven figures would crowd each other.
-const int step = top < 280 ? 40 : top < 350 ? 50 : top < 420 ? 60 : 70;
-return {top, step, 2, top, 18, "KM/H"};
+        const int step = static_cast<int>(std::ceil(top / 64)) * 10;
+        return {top, step, 2, top, 18, "KM/H"};
     }
     throw std::runtime_error("No car has the cockpit " + design.name);
 }

@@ -1,5 +1,3 @@
-#include <tuple>
-
 #include "content/cars/designs/car_design.h"
 
 namespace content {
@@ -12,10 +10,12 @@ void PaintLivery(Coachwork& car) {
         {View::Side, {{-2.0f, 0.76f}, {-0.9f, 0.72f}, {-0.2f, 0.26f}, {0.2f, 0.26f}, {-0.75f, 0.88f}, {-2.0f, 0.9f}}},
         kTeamBlue);
     car.Patch({View::Side, {{0.27f, 0.26f}, {0.47f, 0.26f}, {-0.48f, 0.88f}, {-0.68f, 0.88f}}}, kTeamRed);
-    for (const auto& [from, to, colour] : {std::tuple(0.0f, 0.2f, kTeamBlue), std::tuple(0.23f, 0.3f, kTeamRed)}) {
+    const auto stripe = [&](float from, float to, const Surface& colour) {
         car.Patch(Oblong(View::Top, {from, 0.95f}, {to, 2.1f}), colour);
         car.CabinPatch(Oblong(View::Top, {from, -0.85f}, {to, 0.17f}), colour);
-    }
+    };
+    stripe(0, 0.2f, kTeamBlue);
+    stripe(0.23f, 0.3f, kTeamRed);
 }
 
 void Dress(Coachwork& car) {
@@ -30,6 +30,7 @@ void Dress(Coachwork& car) {
     car.Grille({View::Front, {{0, 0.27f}, {0.46f, 0.27f}, {0.5f, 0.49f}, {0, 0.49f}}, 0.03f}, 4, kGunmetal);
     car.Grille(Oblong(View::Front, {0.6f, 0.29f}, {0.8f, 0.46f}, 0.03f), 2);
     for (const float x : {0.13f, 0.35f}) {
+        if (!car.Shows(Detail::Race)) break;
         const vec3 lamp = car.PointAt(View::Front, {x, 0.6f});
         car.parts().Use(kPlastic).Cylinder(lamp - vec3(0, 0, 0.05f), lamp + vec3(0, 0, 0.06f), 0.07f, 0.095f, 12);
         car.parts().Use(Rgb(0xffd95a), 0.6f, 0.6f).Sphere(lamp + vec3(0, 0, 0.06f), {0.08f, 0.08f, 0.018f}, 8);
@@ -83,7 +84,8 @@ CarDesign Kestrel() {
                    .spokes = 12,
                    .spokeWidth = {0.07f, 0.1f}},
         .dress = Dress,
-        .emblem = {{0, -0.4f}, {0.1f, -0.08f}, {0.46f, 0.24f}, {0.08f, 0.12f}, {0, 0.26f}},
+        .emblem =
+            {{0, -0.38f}, {0.12f, -0.38f}, {0.06f, -0.14f}, {0.28f, -0.08f}, {0.42f, 0.26f}, {0.1f, 0.08f}, {0, 0.26f}},
         .plateY = 0.6f,
         .badgeY = 0.815f,
         .cockpit = {.binnacle = Binnacle::Pods,

@@ -65,7 +65,8 @@ CarDesign Lumen() {
         .wheels =
             {.metal = kGunmetal, .caliper = Paint(0xffc414), .rim = 0.76f, .spokes = 6, .spokeWidth = {0.16f, 0.12f}},
         .dress = Dress,
-        .emblem = {{0, -0.42f}, {0.24f, 0}, {0, 0.42f}, {0, 0.2f}, {0.11f, 0}, {0, -0.2f}},
+        .emblem =
+            {{0, -0.4f}, {0.1f, -0.4f}, {0.1f, -0.18f}, {0.27f, 0.04f}, {0.27f, 0.22f}, {0.13f, 0.38f}, {0, 0.4f}},
         .plateY = 0.58f,
         .badgeY = 0.77f,
         .cockpit = {.wheel = SteeringWheel::Racing,

@@ -64,7 +64,8 @@ CarDesign Tempest() {
                    .forkDegrees = 34,
                    .dish = 0.035f},
         .dress = Dress,
-        .emblem = {{0, -0.44f}, {0.12f, 0.1f}, {0.4f, 0.16f}, {0.32f, 0.3f}, {0, 0.3f}},
+        .emblem =
+            {{0, -0.42f}, {0.14f, -0.18f}, {0.05f, -0.18f}, {0.27f, 0.06f}, {0.13f, 0.06f}, {0.36f, 0.3f}, {0, 0.3f}},
         .plateY = 0.59f,
         .badgeY = 0.74f,
         .cockpit = {.binnacle = Binnacle::Angular,

@@ -12,7 +12,7 @@ void Dress(Coachwork& car) {
     car.Patch(
         {View::Side,
          {{-0.95f, 0.1f}, {0.95f, 0.1f}, {0.92f, 0.62f}, {0.6f, 0.4f}, {-0.3f, 0.42f}, {-0.6f, 0.74f}, {-1.0f, 0.76f}},
-         0.15f},
+         0},
         kCarbon);
     car.Stripe(View::Side, {{-0.92f, 0.27f}, {0.9f, 0.23f}}, 0.016f, kIce);
 
@@ -89,7 +89,7 @@ CarDesign Zenith() {
                    .spokeWidth = {0.08f, 0.17f},
                    .twistDegrees = 24},
         .dress = Dress,
-        .emblem = {{0, 0.02f}, {0.38f, -0.3f}, {0, 0.44f}},
+        .emblem = {{0, -0.28f}, {0.38f, -0.28f}, {0.2f, 0}, {0.12f, -0.1f}, {0.02f, 0.1f}, {0.12f, 0.25f}, {0, 0.42f}},
         .plateY = 0.49f,
         .badgeY = 0.625f,
         .cockpit = {.binnacle = Binnacle::Angular,

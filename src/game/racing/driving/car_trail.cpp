@@ -23,7 +23,15 @@ void CarTrail::OnLateFrame() {
     const Object& car = MyCar::Inst()->object();
     object().setPosition(car.position());
     object().setRotation(car.rotation());
-    flames->setShown(CarManager::Inst()->isDanqiShootig() && MatchUIManger::Inst()->isRunning());
+    const bool burning = CarManager::Inst()->isDanqiShootig() && MatchUIManger::Inst()->isRunning();
+    if (burning && !flames->shown()) FitFlamesToExhausts();
+    flames->setShown(burning);
+}
+
+void CarTrail::FitFlamesToExhausts() {
+    const vec3 right = CarManager::Inst()->sceneCar()->FindChild("Exhaust")->localPosition();
+    flames->child(0).setLocalPosition(right * vec3(-1, 1, 1));
+    flames->child(1).setLocalPosition(right);
 }
 
 void CarTrail::Spark(vec3 point, int count) {

@@ -19,6 +19,7 @@ public:
 private:
     void OnStart() override;
     void OnLateFrame() override;
+    void FitFlamesToExhausts();
     void Spark(engine::vec3 point, int count);
 };
 
