@@ -10,3 +10,6 @@ for preset in release sanitize; do
     scripts/build.sh "$preset"
     ctest --preset "$preset" --parallel "$(nproc)"
 done
+
+scripts/build.sh web
+node tests/web/phone_test.mjs

@@ -10,7 +10,9 @@ namespace {
 constexpr bool kLasting = true;
 constexpr bool kForThisTab = false;
 
-std::string KeyOf(const std::string& name) { return "passlane/" + name; }
+std::string KeyOf(const std::string& name) {
+    return "passlane/" + name;
+}
 
 std::optional<std::string> Get(bool lasting, const std::string& name) {
     return TakeText(browser_storage_get(lasting, KeyOf(name).c_str()));
@@ -29,7 +31,9 @@ std::optional<std::string> BrowserFolder::Read(const std::string& name) const {
     return text ? text : Get(kForThisTab, name);
 }
 
-void BrowserFolder::Write(const std::string& name, std::string_view bytes) { Set(kLasting, name, std::string(bytes)); }
+void BrowserFolder::Write(const std::string& name, std::string_view bytes) {
+    Set(kLasting, name, std::string(bytes));
+}
 
 std::size_t BrowserFolder::Append(const std::string& name, std::string_view bytes) {
     const std::string text = Get(kForThisTab, name).value_or("").append(bytes);

@@ -26,8 +26,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Socket> BrowserNetwork::Connect(const std::string& url) { return std::make_unique<BrowserSocket>(url); }
+std::unique_ptr<engine::Socket> BrowserNetwork::Connect(const std::string& url) {
+    return std::make_unique<BrowserSocket>(url);
+}
 
-bool BrowserNetwork::reachable() const { return browser_online(); }
+bool BrowserNetwork::reachable() const {
+    return browser_online();
+}
 
 }  // namespace app

@@ -16,7 +16,9 @@ app::WebHost* host = nullptr;  // Lives as long as the tab.
 
 void LogToConsole(engine::LogLevel level, std::string_view line) {
     // What the game has dealt with is no error of the page; an exception is.
-    const int flags = level == engine::LogLevel::Info ? 0 : level >= engine::LogLevel::Assert ? EM_LOG_ERROR : EM_LOG_WARN;
+    const int flags = level == engine::LogLevel::Info     ? 0
+                      : level >= engine::LogLevel::Assert ? EM_LOG_ERROR
+                                                          : EM_LOG_WARN;
     emscripten_log(EM_LOG_CONSOLE | flags, "%.*s", static_cast<int>(line.size()), line.data());
 }
 
@@ -33,7 +35,9 @@ EMSCRIPTEN_KEEPALIVE bool game_start() try {
     return false;
 }
 
-EMSCRIPTEN_KEEPALIVE void game_frame() { host->Frame(); }
+EMSCRIPTEN_KEEPALIVE void game_frame() {
+    host->Frame();
+}
 
 /// Browsers allow sound, a keyboard and new tabs only while they are handling a tap, so the game answers it at once.
 EMSCRIPTEN_KEEPALIVE void game_answer_tap() {
@@ -41,7 +45,9 @@ EMSCRIPTEN_KEEPALIVE void game_answer_tap() {
     host->Step();
 }
 
-EMSCRIPTEN_KEEPALIVE void game_set_paused(bool paused) { host->setPaused(paused); }
+EMSCRIPTEN_KEEPALIVE void game_set_paused(bool paused) {
+    host->setPaused(paused);
+}
 
 EMSCRIPTEN_KEEPALIVE void game_resize(int width, int height, float left, float bottom, float right, float top) {
     host->setScreen({width, height}, {{left, bottom}, {width - right, height - top}});
@@ -58,12 +64,19 @@ EMSCRIPTEN_KEEPALIVE void game_wheel(float notches, float x, float y) {
 }
 
 EMSCRIPTEN_KEEPALIVE void game_key(const char* name, bool down) {
-    if (const auto key = engine::KeyNamed(name)) input().Post({.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = *key});
+    if (const auto key = engine::KeyNamed(name))
+        input().Post({.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = *key});
 }
 
-EMSCRIPTEN_KEEPALIVE void game_text(const char* text) { input().Post({.kind = Kind::ReplaceText, .text = text}); }
+EMSCRIPTEN_KEEPALIVE void game_text(const char* text) {
+    input().Post({.kind = Kind::ReplaceText, .text = text});
+}
 
-EMSCRIPTEN_KEEPALIVE void game_tilt(float x, float y, float z) { input().setAcceleration({x, y, z}); }
+EMSCRIPTEN_KEEPALIVE void game_tilt(float x, float y, float z) {
+    input().setAcceleration({x, y, z});
+}
 
-EMSCRIPTEN_KEEPALIVE void game_release_all() { input().ReleaseAll(); }
+EMSCRIPTEN_KEEPALIVE void game_release_all() {
+    input().ReleaseAll();
+}
 }

@@ -53,20 +53,32 @@ void WebHost::setScreen(engine::ivec2 size, engine::Rect safeArea) {
     safeArea_ = safeArea;
 }
 
-engine::Platform WebHost::platform() const { return static_cast<engine::Platform>(browser_platform()); }
+engine::Platform WebHost::platform() const {
+    return static_cast<engine::Platform>(browser_platform());
+}
 
-double WebHost::realTime() const { return emscripten_get_now() / 1000; }
+double WebHost::realTime() const {
+    return emscripten_get_now() / 1000;
+}
 
-std::int64_t WebHost::calendarTime() const { return std::time(nullptr); }
+std::int64_t WebHost::calendarTime() const {
+    return std::time(nullptr);
+}
 
-std::uint64_t WebHost::randomSeed() const { return std::random_device()(); }
+std::uint64_t WebHost::randomSeed() const {
+    return std::random_device()();
+}
 
 void WebHost::SetTextEntry(const std::optional<engine::TextEntry>& entry) {
     entry ? browser_begin_text_entry(entry->text.c_str(), entry->secret) : browser_end_text_entry();
 }
 
-void WebHost::KeepScreenAwake() { browser_keep_awake(); }
+void WebHost::KeepScreenAwake() {
+    browser_keep_awake();
+}
 
-void WebHost::OpenUrl(const std::string& url) { browser_open_url(url.c_str()); }
+void WebHost::OpenUrl(const std::string& url) {
+    browser_open_url(url.c_str());
+}
 
 }  // namespace app
