@@ -194,7 +194,7 @@ void Coachwork::DoorMirror(const Surface& cap) {
         const Path glass = section(0.94f, -0.035f);
         parts_.Use(cap).Loft({glass, section(1, -0.01f), section(0.75f, 0.04f), section(0, 0.06f)},
                              {.closed = true, .creaseDegrees = 80});
-        parts_.Use(kLens.Shaded(0.6f)).Polygon(Path(glass.rbegin(), glass.rend()));
+        parts_.Use(kLens).Polygon(Path(glass.rbegin(), glass.rend()));
     });
 }
 

@@ -22,7 +22,7 @@ inline constexpr Surface kCarbon{Rgb(0x1c1e23), 0.25f};
 inline constexpr Surface kPlastic{Rgb(0x26282d), 0.05f};
 inline constexpr Surface kRubber{Rgb(0x1d1e21)};
 inline constexpr Surface kVoid{Rgb(0x060607)};
-inline constexpr Surface kLens{Rgb(0xaab6c4), 0.9f};
+inline constexpr Surface kLens{Rgb(0x66717f), 0.9f};
 inline constexpr Surface kRedLens{Rgb(0x5c060c), 0.5f, 0.4f};
 inline constexpr Surface kAmberLens{Rgb(0xe08a1a), 0.4f, 0.3f};
 inline constexpr Surface kNumberPlate{Rgb(0xe9e9e0), 0, 0.3f};

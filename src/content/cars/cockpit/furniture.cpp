@@ -186,7 +186,7 @@ void AddDoor(MeshBuilder& mesh, const CockpitStyle& style) {
 
 void AddPillarAndRoof(MeshBuilder& mesh, const CockpitStyle& style) {
     // One beam rises from the corner of the dashboard, bends, and runs along the top of the windscreen.
-    const Path beam{{0.8f, -0.31f, 1.03f},  {0.765f, -0.12f, 0.88f}, {0.725f, 0.05f, 0.73f},
+    const Path beam{{0.77f, -0.31f, 1.05f}, {0.735f, -0.12f, 0.89f}, {0.707f, 0.05f, 0.735f},
                     {0.69f, 0.165f, 0.62f}, {0.665f, 0.215f, 0.58f}, {0.625f, 0.243f, 0.57f},
                     {0.56f, 0.256f, 0.58f}, {0.33f, 0.272f, 0.615f}, {0, 0.279f, 0.63f}};
     mesh.Use(style.lining).Tube(beam, 0.028f, 8);
@@ -196,7 +196,7 @@ void AddPillarAndRoof(MeshBuilder& mesh, const CockpitStyle& style) {
     Path seal = beam;
     for (vec3& point : seal) point += vec3(-0.012f * point.x, -0.006f, 0.026f);
     mesh.Use(kRecess).Tube(seal, 0.02f, 4);
-    mesh.Use(style.dash).Triangle({0.8f, -0.3f, 0.86f}, {0.775f, -0.17f, 0.92f}, {0.8f, -0.3f, 1.04f});
+    mesh.Use(style.dash).Triangle({0.79f, -0.3f, 0.92f}, {0.755f, -0.2f, 0.95f}, {0.77f, -0.3f, 1.05f});
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct MirrorPlace {
 
 constexpr MirrorPlace kBackMirror{{{0.225f, 0.175f, 0.64f}, {0, 3, 0}}, {0.2f, 0.06f}, {0.3f, 0.1f, -1.5f}, 0, 16};
 constexpr MirrorPlace kLeftMirror{
-    {{-0.655f, -0.205f, 0.98f}, {0, -20, 0}}, {0.18f, 0.105f}, {-0.8f, -0.1f, -0.6f}, 14, 24};
+    {{-0.612f, -0.205f, 1.02f}, {0, -10, 0}}, {0.165f, 0.1f}, {-0.8f, -0.1f, -0.6f}, 14, 24};
 
 Mirror SharedMirror(const std::string& name, engine::ivec2 size) {
     return *engine::LoadOrMake<Mirror>(name, [&] {
@@ -109,7 +109,7 @@ void BuildSteeringWheel(Object& cabin, const CarDesign& design, game::CarBodyMan
 }  // namespace
 
 Mirror LeftMirror() {
-    return SharedMirror("Left", {168, 98});
+    return SharedMirror("Left", {162, 98});
 }
 
 Mirror BackMirror() {
@@ -125,7 +125,7 @@ void BuildCockpit(Object& root, const CarDesign& design) {
     AddModel(cabin, "Furniture", Indoors([&](MeshBuilder& mesh) {
                  AddFurniture(mesh, design.cockpit);
                  AddMirrorHousing(mesh, kBackMirror, kPlastic, {0.25f, 0.28f, 0.66f});
-                 AddMirrorHousing(mesh, kLeftMirror, {design.paint.color}, {-0.53f, -0.31f, 1.04f});
+                 AddMirrorHousing(mesh, kLeftMirror, {design.paint.color}, {-0.51f, -0.31f, 1.08f});
              }));
     MeshBuilder bonnet;
     AddBonnet(bonnet, design.cockpit, design.paint);
