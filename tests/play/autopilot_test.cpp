@@ -81,15 +81,16 @@ TEST_F(AutopilotTest, OneSeedGivesTheSameRaceTwiceAndAnotherADifferentOne) {
 }
 
 TEST_F(AutopilotTest, WinsTheWholeCareerInCarsItCanAffordAndReachesTheTopLevel) {
-    Launch();
+    Launch(ReturningPlayer({{"ISAD", 1}}));  // An interstitial would wait for someone to close it.
     Do("autopilot on");
     for (int level = 1; level <= kLevels; ++level) {
         ASSERT_EQ(UserInfo::activeLevel(), level);
         const int playerLevel = UserInfo::lv();
         GoShopping();
         StartLevel(level);
-        ASSERT_TRUE(DriveToTheEnd()) << "level " << level;
+        ASSERT_TRUE(DriveToTheEnd()) << "level " << level << ": " << Do("state");
         Do("until W_Completed/menu 60");
+        while (Sees("GetLvUpTip")) Tap("GetLvUpTip/okButton");
         EXPECT_LE(UserInfo::lv(), playerLevel + 1) << "level " << level;
     }
     EXPECT_EQ(UserInfo::lv(), UserInfo::kMaxLevel);

@@ -2,6 +2,7 @@
 
 #include "content/cars/body/shade.h"
 #include "content/cars/showroom.h"
+#include "content/cars/nitro_flames.h"
 #include "content/modelling/materials.h"
 #include "content/modelling/outlines.h"
 #include "content/modelling/painter.h"
@@ -74,7 +75,8 @@ MeshRef Badges(const Coachwork& car, const CarDesign& design, bool branded) {
 /// The meshes of a car on the road, which every copy of it shares.
 struct RaceMeshes {
     MeshRef body, coarse, shade, plate, leftWheel, rightWheel;
-    vec3 frontWheel, exhaust;
+    vec3 frontWheel;
+    Path exhausts;
 };
 
 std::shared_ptr<RaceMeshes> MakeRaceMeshes(const CarDesign& design) {
@@ -86,7 +88,7 @@ std::shared_ptr<RaceMeshes> MakeRaceMeshes(const CarDesign& design) {
     left.At({.scale = {-1, 1, 1}}, [&] { left.Append(right); });
     return std::make_shared<RaceMeshes>(RaceMeshes{body.Build(), OnItsWheels(design, Detail::Traffic).Build(),
                                                    shade.Build(), NumberPlate(car, design), left.Build(), right.Build(),
-                                                   car.WheelCentre(design.shape.frontAxle), car.exhaust()});
+                                                   car.WheelCentre(design.shape.frontAxle), car.exhausts()});
 }
 
 /// The car upside down and sinking into the colour of the turntable, which is open beneath it.
@@ -143,7 +145,7 @@ void BuildRaceExterior(Object& car, const CarDesign& design) {
         .setLocalPosition(meshes->frontWheel * vec3(-1, 1, 1));
     addPart("luntai_R", meshes->rightWheel, SolidMaterial(), nullptr).setLocalPosition(meshes->frontWheel);
     AddModel(car, "Shade", meshes->shade, ShadeMaterial());
-    car.CreateChild("Exhaust").setLocalPosition(meshes->exhaust - vec3(0, 0, 0.15f));
+    AddNitroFlames(car, meshes->exhausts);
 }
 
 void BuildShowroomCar(Object& root, const CarDesign& design) {

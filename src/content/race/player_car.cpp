@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
-#include "game/racing/driving/car_trail.h"
+#include "game/racing/driving/car_effects.h"
 #include "game/racing/driving/my_car.h"
 #include "game/racing/flow/camera_rigs.h"
 #include "game/racing/layers.h"
@@ -62,37 +62,21 @@ void AddEngineSound(Object& car) {
     engine.grindClip = loop("grind");
 }
 
-void AddTrail() {
-    Object& root = Object::Create("CarTrail");
-    CarTrail& trail = root.Add<CarTrail>();
-    trail.sparks = root.CreateChild("Sparks").Add<ParticleEmitter>(ParticleEmitter::Style{
-        .lifeSeconds = 0.55f,
-        .positionSpread = {0.15f, 0.15f, 0.3f},
-        .velocity = {0, 3.5f, -4},
-        .velocitySpread = {4.5f, 3, 4},
+void AddSparks() {
+    Object& sparks = Object::Create("Sparks");
+    sparks.Add<CarEffects>();
+    sparks.Add<ParticleEmitter>(ParticleEmitter::Style{
+        .lifeSeconds = 0.5f,
+        .positionSpread = {0.2f, 0.15f, 0.2f},
+        .velocity = {0, 3.5f, 0.5f},
+        .velocitySpread = {5, 2.5f, 2},
         .acceleration = {0, -12, -6},
-        .startSize = 0.09f,
-        .endSize = 0.03f,
-        .streakSeconds = 0.05f,
-        .startColor = Rgb(0xffe9a8),
-        .endColor = Rgb(0xff5a14, 0.3f),
+        .startSize = 0.05f,
+        .endSize = 0.025f,
+        .streakSeconds = 0.04f,
+        .startColor = Rgb(0xffd060),
+        .endColor = Rgb(0xff5a14, 0.6f),
     });
-
-    trail.flames = root.CreateChild("Flames");
-    trail.flames->setShown(false);
-    for (const char* side : {"LeftFlame", "RightFlame"}) {
-        trail.flames->CreateChild(side).Add<ParticleEmitter>(ParticleEmitter::Style{
-            .perSecond = 160,
-            .lifeSeconds = 0.14f,
-            .positionSpread = {0.02f, 0.02f, 0.1f},
-            .velocity = {0, 0, -9},
-            .velocitySpread = {0.4f, 0.4f, 2},
-            .startSize = 0.42f,
-            .endSize = 0.12f,
-            .startColor = Rgb(0x4aa8ff),
-            .endColor = Rgb(0xff7a2a, 0.25f),
-        });
-    }
 }
 
 }  // namespace
@@ -111,7 +95,7 @@ Object& AddPlayerCar() {
     AddRig(car, kTopView);
 
     AddEngineSound(car);
-    AddTrail();
+    AddSparks();
     return car;
 }
 

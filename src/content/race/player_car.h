@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// Adds the player's car to the scene, with its camera rigs, its engine sound and its sparks and flames. The driving
+/// Adds the player's car to the scene, with its camera rigs, its engine sound and its sparks. The driving
 /// model gives it its looks.
 engine::Object& AddPlayerCar();
 

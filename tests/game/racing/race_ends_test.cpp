@@ -68,6 +68,10 @@ TEST_F(RaceEndsTest, AWreckCostsThreeSecondsOfDrivingAndTwoMoreOfTheClock) {
     StartEmptyLevel();
     Crash();
     const float atCrash = race().times();
+    const Handle<Object> struck = Pool::Find("AICars")->spawned().at(0);
+    const float impactZ = struck->position().z;
+    Wait(0.3);
+    EXPECT_GE(struck->position().z, impactZ) << "the car has sunk into the one it hit";
     AwaitRunning();
     EXPECT_NEAR(race().times(), atCrash - 5, 0.05);
     EXPECT_THAT(Pool::Find("AICars")->spawned(), testing::IsEmpty());

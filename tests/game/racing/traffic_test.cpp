@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/pool.h"
 #include "game/core/user_info.h"
 #include "game/racing/units.h"
@@ -133,10 +135,18 @@ TEST_F(TrafficTest, AScrapeRestsDuringAPauseAndIsForgottenWhenTheCarIsFrozen) {
 TEST_F(TrafficTest, OnlyTheLeftLanesOfATwoWayRoadAreOncoming) {
     for (const bool twoWay : {false, true}) {
         StartRun(GAMEMODE::ENDLESS, twoWay);
-        Wait(6);
-        const auto traffic = UserInfo::AISpawnPool()->spawned();
-        EXPECT_GE(traffic.size(), kLaneX.size());
-        for (const auto& other : traffic) EXPECT_EQ(other->Get<AICar>()->isNixing, twoWay && other->position().x < 0);
+        std::set<float> lanes;
+        run->RunUntil(
+            [&] {
+                for (const auto& other : UserInfo::AISpawnPool()->spawned()) {
+                    if (lanes.insert(other->position().x).second) {
+                        EXPECT_EQ(other->Get<AICar>()->isNixing, twoWay && other->position().x < 0);
+                    }
+                }
+                return lanes.size() == kLaneX.size();
+            },
+            6);
+        EXPECT_THAT(lanes, testing::ElementsAreArray(kLaneX));
     }
 }
 

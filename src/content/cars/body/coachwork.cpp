@@ -214,8 +214,8 @@ void Coachwork::Scoop(float z, vec2 mouth, const Surface& surface) {
 void Coachwork::Exhaust(vec2 place, vec2 radii) {
     if (!Shows(Detail::Race)) return;
     const int sides = Shows(Detail::Showroom) ? 14 : 8;
-    exhaust_ = PointAt(View::Rear, place);
-    parts_.At({exhaust_, {-90, 0, 0}, {radii.x, 1, radii.y}}, [&] {
+    exhausts_.push_back(PointAt(View::Rear, place));
+    parts_.At({exhausts_.back(), {-90, 0, 0}, {radii.x, 1, radii.y}}, [&] {
         parts_.Use(kChrome).Lathe({{1, -0.08f}, {1, 0.05f}, {0.8f, 0.05f}}, sides, 60);
         parts_.Use(kVoid).Lathe({{0.8f, 0.05f}, {0, 0.035f}}, sides);
     });

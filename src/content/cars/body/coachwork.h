@@ -68,11 +68,10 @@ public:
     void AddWheels(MeshBuilder& mesh, const WheelStyle& style, const std::vector<float>& axles) const;
     /// The headlamps as they look lit, to be drawn over the body.
     MeshBuilder LitHeadlamps() const;
-    /// The middle of each lamp on the right half.
+    /// The middle of each lamp and pipe on the right half.
     const Path& headlamps() const { return headlamps_; }
     const Path& tailLamps() const { return tailLamps_; }
-    /// The mouth of the last exhaust on the right half.
-    vec3 exhaust() const { return exhaust_; }
+    const Path& exhausts() const { return exhausts_; }
     /// The middle of the right-hand wheel on an axle.
     vec3 WheelCentre(float axle) const;
 
@@ -86,8 +85,7 @@ private:
     Detail detail_;
     Shell body_, cabin_;
     MeshBuilder parts_, litHeadlamps_;
-    Path headlamps_, tailLamps_;
-    vec3 exhaust_;
+    Path headlamps_, tailLamps_, exhausts_;
 };
 
 }  // namespace content

@@ -61,6 +61,11 @@ Handle<AICar> TrafficIn(const Contact& contact) {
     return other.layer() == kTrafficLayer ? other.Get<AICarBodyCollider>()->aiCar() : nullptr;
 }
 
+bool IsHeadOn(const Contact& contact, const BoxCollider& own) {
+    constexpr float kBumperDepth = 0.3f;
+    return contact.point.z > own.size.z / 2 - kBumperDepth;
+}
+
 void CrackGlass(bool cracked) {
     UserInfo::GetCamera()->object().Get<BrokenGlass>()->setEnabled(cracked);
 }
@@ -83,7 +88,11 @@ void MyCar::OnContactBegin(const Contact& contact) {
     const bool isCrash = traffic && (carManager->speed >= kCrashSpeed || IsSpeedRun() || traffic->isNixing);
     if (!isCrash) {
         SoundManager::Play(SoundManager::AudioClips::hit);
-    } else if (IsCareer() || IsOnlineMatch()) {
+        return;
+    }
+
+    if (IsHeadOn(contact, *object().Get<BoxCollider>())) traffic->Shove();
+    if (IsCareer() || IsOnlineMatch()) {
         brokeCarTrans = traffic->object();
         StartRoutine(brokeCar());
     } else {

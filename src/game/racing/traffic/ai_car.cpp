@@ -36,6 +36,7 @@ void AICar::SetInit(bool oncoming) {
     defaultSpeed =
         IsOnline() ? (defaultSpeeds.x + defaultSpeeds.y) / 2 : gameRandom().Float(defaultSpeeds.x, defaultSpeeds.y);
     isTouch = false;
+    nearestZ_.reset();
     shuangshan->setShown(false);
 }
 
@@ -49,7 +50,9 @@ void AICar::OnFrame() {
     const float player = carManager->speed;
     const float speed = matchUI->isTimeStop ? (isNixing ? -1 : 1) * kUnitsPerKmh * std::abs(defaultSpeed - player)
                                             : Drift(defaultSpeed, isNixing, player);
-    object().Move({0, 0, speed * deltaTime()});
+    vec3 position = object().position() + vec3(0, 0, speed * deltaTime());
+    if (nearestZ_) position.z = std::max(position.z, *nearestZ_);
+    object().setPosition(position);
 }
 
 // After the physics, so that a slow frame cannot carry a car past the player and away before it is counted.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/object.h"
 
 namespace game {
@@ -26,6 +28,8 @@ public:
 
     /// Readies a car that has just left the pool; nothing of its earlier life remains.
     void SetInit(bool oncoming);
+    /// The player's car has run into it and is no longer solid. It is shoved along instead of being driven through.
+    void Shove() { nearestZ_ = object().position().z; }
 
 protected:
     void OnStart() override;
@@ -36,6 +40,7 @@ private:
     engine::Handle<CarManager> carManager;
     engine::Handle<MatchUIManger> matchUI;
     bool isMirror = false;
+    std::optional<float> nearestZ_;
 };
 
 }  // namespace game
