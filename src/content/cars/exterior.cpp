@@ -1,8 +1,8 @@
 #include "content/cars/exterior.h"
 
 #include "content/cars/body/shade.h"
-#include "content/cars/showroom.h"
 #include "content/cars/nitro_flames.h"
+#include "content/cars/showroom.h"
 #include "content/modelling/materials.h"
 #include "content/modelling/outlines.h"
 #include "content/modelling/painter.h"
