@@ -39,7 +39,7 @@ void main() {
     vSightAndTravel = vec4(world.xyz - uEyeAndTime.xyz, _viewdir.z == 0.0 ? 0.0 : (_viewdir.z + world.z * 6.0) / 25.0);
 #endif
 #ifdef HEADLIT
-    vInBeam = albedo.rgb * albedo.a * uHeadlight.rgb * saturate(0.6 + 0.4 * normal.y - 0.5 * normal.z) * (1.0 - glow);
+    vInBeam = min(albedo.rgb, 1.0) * albedo.a * uHeadlight.rgb * saturate(0.6 + 0.4 * normal.y - 0.5 * normal.z) * (1.0 - glow);
     vFromLamps = world.xyz - uHeadlightPosition.xyz;
 #endif
 }

@@ -50,7 +50,7 @@ Window::Window(ivec2 size, Kind kind) {
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !(TryOpen(size, 4) || TryOpen(size, 0))) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !TryOpen(size)) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
         throw std::runtime_error("cannot open a window with OpenGL ES 3: " + reason);
@@ -62,14 +62,12 @@ Window::Window(ivec2 size, Kind kind) {
     SDL_StopTextInput();
 }
 
-bool Window::TryOpen(ivec2 size, int samples) {
+bool Window::TryOpen(ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     window_ = SDL_CreateWindow("Passlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -33,7 +33,7 @@ public:
     static void OpenUrl(const std::string& url);
 
 private:
-    bool TryOpen(engine::ivec2 size, int samples);
+    bool TryOpen(engine::ivec2 size);
     void Close();
     void DeliverInput(const SDL_Event& event);
     engine::vec2 pixelsPerPoint() const;

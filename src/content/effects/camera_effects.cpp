@@ -46,9 +46,11 @@ Effect& AddSwitchedOff(Object& camera, const char* shader) {
 void AddRaceEffects(Object& camera) {
     auto& flash = AddSwitchedOff<game::ImageSetColor>(camera, "effects/flash");
     flash.color = kNitroFlash;
-    flash.blendTexture = RushMask();
-    AddSwitchedOff<game::MotionBlurAlpha>(camera, "effects/rush").blendTexture = RushMask();
-    AddSwitchedOff<game::BrokenGlass>(camera, "effects/broken_glass").blendTexture = CrackedGlass();
+    auto& blur = AddSwitchedOff<game::MotionBlurAlpha>(camera, "effects/rush");
+    flash.blendTexture = blur.blendTexture = RushMask();
+    auto& glass = AddSwitchedOff<game::BrokenGlass>(camera, "effects/broken_glass");
+    glass.blendTexture = CrackedGlass();
+    flash.expected = blur.expected = glass.expected = true;
 
     auto& grade = AddSwitchedOff<game::Saturation>(camera, "effects/grade");
     grade.saturationAmount = 1.15f;

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <array>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -77,12 +78,32 @@ void DrawCamera(const Camera& camera, const Cast& cast, const gl::Surface& surfa
     pass.Draw(camera.drawsSky ? gl::Background::Sky : gl::Background::Keep);
 }
 
+void DrawTarget(const Camera& camera, const Cast& cast) {
+    gl::Image& image = camera.target->image();
+    if (!camera.drawsSky) gl::device().Clear(image.canvas().surface(), kClear);
+    DrawCamera(camera, cast, image.canvas().surface());
+    image.canvas().ResolveInto(image.surface());
+}
+
+std::vector<ScreenEffect*> EffectsOn(const std::vector<Camera*>& cameras, const Cast& cast) {
+    std::vector<ScreenEffect*> effects;
+    for (const Camera* camera : cameras) {
+        for (ScreenEffect* effect : cast.effects) {
+            if (&effect->object() == &camera->object()) effects.push_back(effect);
+        }
+    }
+    return effects;
+}
+
 class Renderer {
 public:
     std::vector<Piece> preloads;
 
     void Draw(ivec2 screenSize, const Overlay& overlay) {
         gl::device().BeginFrame(screenSize);
+        if (!pictures_[0] || pictures_[0]->size() != screenSize) {
+            pictures_ = {Texture::Target(screenSize), Texture::Target(screenSize)};
+        }
         const Cast cast(Reach::Visible);
         if (SceneIsNew(cast)) RehearseScene(cast);
         if (!preloads.empty()) RehearsePreloads(cast);
@@ -90,10 +111,11 @@ public:
 
         std::vector<Camera*> screenCameras;
         for (Camera* camera : cast.cameras) {
-            if (camera->target)
-                DrawCamera(*camera, cast, camera->target->image().surface());
-            else
+            if (camera->target) {
+                DrawTarget(*camera, cast);
+            } else {
                 screenCameras.push_back(camera);
+            }
         }
         DrawScreen(screenCameras, cast);
         gl::DrawOverlay(overlay);
@@ -112,49 +134,46 @@ private:
             for (const auto& level : renderer->levels()) preloads.push_back({level.mesh, renderer->material});
         }
         for (const ParticleEmitter* emitter : everything.emitters) preloads.push_back({nullptr, emitter->material()});
-        if (!everything.effects.empty()) MakeEffectBuffers();
         RehearsePreloads(visible);
 
+        std::set<std::string> shaders;
         for (ScreenEffect* effect : everything.effects) {
-            if (effect->running()) continue;
-            Guarded([&] {
-                effect->Rehearse(pictures_[0], pictures_[1]);
-                effect->Rehearse(pictures_[0], nullptr);
-            });
+            if (!effect->expected || effect->running() || !shaders.insert(effect->shader).second) continue;
+            Guarded([&] { effect->Rehearse(pictures_[0], nullptr); });
         }
     }
 
     void RehearsePreloads(const Cast& cast) {
-        std::vector<gl::Surface> surfaces{gl::device().screen()};
-        if (pictures_[0]) surfaces.push_back(pictures_[0]->image().surface());
-        for (const gl::Surface& surface : surfaces) gl::ScenePass({}, cast.atmosphere(), surface).Rehearse(preloads);
-        preloads.clear();
+        gl::ScenePass({}, cast.atmosphere(), canvas().surface()).Rehearse(std::exchange(preloads, {}));
     }
 
     void DrawScreen(const std::vector<Camera*>& cameras, const Cast& cast) {
-        std::vector<ScreenEffect*> effects;
-        for (const Camera* camera : cameras) {
-            for (ScreenEffect* effect : cast.effects) {
-                if (&effect->object() == &camera->object()) effects.push_back(effect);
-            }
-        }
-        if (!effects.empty()) MakeEffectBuffers();
+        if (cameras.empty()) return gl::device().Clear(gl::device().screen(), kBlack);
+        if (!cameras.front()->drawsSky) gl::device().Clear(canvas().surface(), kBlack);
+        for (const Camera* camera : cameras) DrawCamera(*camera, cast, canvas().surface());
 
-        const gl::Surface surface = effects.empty() ? gl::device().screen() : pictures_[0]->image().surface();
-        if (cameras.empty() || !cameras.front()->drawsSky) gl::device().Clear(surface, kBlack);
-        for (const Camera* camera : cameras) DrawCamera(*camera, cast, surface);
+        const std::vector<ScreenEffect*> effects = EffectsOn(cameras, cast);
+        if (effects.empty() && ResolveIntoScreen()) return;
+        canvas().ResolveInto(pictures_[0]->image().surface());
+        if (effects.empty()) Blit(pictures_[0], nullptr);
         for (std::size_t i = 0; i < effects.size(); ++i) {
             const bool last = i + 1 == effects.size();
             Guarded([&] { effects[i]->OnRender(pictures_[i % 2], last ? nullptr : pictures_[(i + 1) % 2]); });
         }
     }
 
-    void MakeEffectBuffers() {
-        const ivec2 size = gl::device().screen().size;
-        if (pictures_[0] && pictures_[0]->size() == size) return;
-        pictures_ = {Texture::Target(size, true), Texture::Target(size, false)};
+    /// Saves a copy where the screen's format allows it. Only trying tells whether it does.
+    bool ResolveIntoScreen() {
+        if (screenTakesResolve_ == false) return false;
+        if (!screenTakesResolve_) glGetError();
+        canvas().ResolveInto(gl::device().screen());
+        if (!screenTakesResolve_) screenTakesResolve_ = glGetError() == GL_NO_ERROR;
+        return *screenTakesResolve_;
     }
 
+    const gl::SmoothCanvas& canvas() { return pictures_[0]->image().canvas(); }
+
+    std::optional<bool> screenTakesResolve_;
     Handle<Camera> rehearsedCamera_;  // It goes with its scene.
     std::array<TextureRef, 2> pictures_;
 };

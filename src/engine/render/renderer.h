@@ -11,8 +11,7 @@ struct FrameStatistics {
     int drawCalls = 0;
 };
 
-/// Draws the cameras and then the overlay into the bound framebuffer, which needs a depth buffer. Edges are smooth if
-/// it is multisampled.
+/// Draws the cameras and then the overlay into the bound framebuffer, which needs neither depth nor multisampling.
 ///
 /// The first frame drawn in a scene also rehearses the scene's hidden meshes and switched-off effects, so that none of
 /// them stalls a later frame.

@@ -13,6 +13,9 @@ public:
     /// A name in resources/shaders, or empty. The effect switches itself off at its start if there is no such shader.
     std::string shader;
 
+    /// Whether it is likely to be switched on, and so worth rehearsing while its scene loads.
+    bool expected = false;
+
     /// Must fill `destination`, which is none for the screen.
     virtual void OnRender(const TextureRef& source, const TextureRef& destination) = 0;
 

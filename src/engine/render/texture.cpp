@@ -44,10 +44,8 @@ TextureRef Texture::Photograph(ivec2 size, std::function<Still()> compose) {
     return texture;
 }
 
-TextureRef Texture::Target(ivec2 size, bool withDepth) {
-    TextureRef texture(new Texture(size, {}));
-    texture->withDepth_ = withDepth;
-    return texture;
+TextureRef Texture::Target(ivec2 size) {
+    return TextureRef(new Texture(size, {}));
 }
 
 void Texture::Update(ivec2 corner, const Bitmap& part) {
@@ -59,7 +57,7 @@ void Texture::Update(ivec2 corner, const Bitmap& part) {
 }
 
 gl::Image& Texture::image() {
-    if (!image_) image_ = std::make_unique<gl::Image>(size_, options_, withDepth_);
+    if (!image_) image_ = std::make_unique<gl::Image>(size_, options_);
     if (!fill_ && patches_.empty()) return *image_;
 
     if (fill_) std::exchange(fill_, nullptr)(*image_);

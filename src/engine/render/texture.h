@@ -36,8 +36,8 @@ public:
     static TextureRef Painted(ivec2 size, Options options, std::function<Color(vec2 uv)> colorAt);
     /// A render of the Still that `compose` returns when the texture is first drawn.
     static TextureRef Photograph(ivec2 size, std::function<Still()> compose);
-    /// Something for cameras and screen effects to draw into. Cameras need the depth.
-    static TextureRef Target(ivec2 size, bool withDepth);
+    /// Something for cameras and screen effects to draw into.
+    static TextureRef Target(ivec2 size);
 
     ~Texture();
 
@@ -58,7 +58,6 @@ private:
 
     ivec2 size_;
     Options options_;
-    bool withDepth_ = false;
     std::function<void(gl::Image&)> fill_;
     std::vector<Patch> patches_;
     std::unique_ptr<gl::Image> image_;

@@ -32,7 +32,7 @@ constexpr MirrorPlace kLeftMirror{
 
 Mirror SharedMirror(const std::string& name, engine::ivec2 size) {
     return *engine::LoadOrMake<Mirror>(name, [&] {
-        return std::make_shared<Mirror>(Mirror{NewUnlitMaterial(), engine::Texture::Target(size, true)});
+        return std::make_shared<Mirror>(Mirror{NewUnlitMaterial(), engine::Texture::Target(size)});
     });
 }
 

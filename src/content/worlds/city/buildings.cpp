@@ -14,7 +14,7 @@ namespace {
 constexpr int kWindowsPerTile = 32;
 constexpr int kWindowPixels = 16;
 constexpr float kStoreyHeight = 3;
-constexpr Color kRoof = Rgb(0x2a2c48);
+constexpr Color kRoof = Rgb(0x4a4c74);
 constexpr Color kGlassTints[] = {
     {1, 0.95f, 0.85f}, {0.6f, 0.9f, 1.25f}, {1.15f, 0.8f, 1.1f}, {0.8f, 0.85f, 1.2f}, {0.6f, 1.1f, 1.15f}};
 
@@ -44,7 +44,7 @@ void AddStoreys(Scenery& building, float base, vec3 size, Color tint, float bayW
         const vec2 from = corners[wall], to = corners[(wall + 1) % 4];
         const vec2 first{random.Int(0, kWindowsPerTile), random.Int(0, kWindowsPerTile)};
         const vec2 count = glm::max(glm::round(vec2(glm::distance(from, to) / bayWidth, size.y / kStoreyHeight)), 1.0f);
-        building.tiled.Use(Shade(tint, wall % 2 ? 0.8f : 1.1f), 0, 1)
+        building.tiled.Use(Shade(tint, wall % 2 ? 1.05f : 1.25f), 0, 1)
             .Quad({from.x, base, from.y}, {from.x, top, from.y}, {to.x, top, to.y}, {to.x, base, to.y},
                   {first / float{kWindowsPerTile}, (first + count) / float{kWindowsPerTile}});
     }
@@ -96,25 +96,19 @@ Scenery Skyscraper(vec3 size, int seed) {
 
 Scenery Shopfront(float length, float side, int seed) {
     constexpr Color kInteriors[] = {Rgb(0xffd68f), Rgb(0xfff0d0), Rgb(0x9fe4ff), Rgb(0xffa8d4)};
-    constexpr float kPaneWidth = 3.2f;
+    constexpr float kWindowWidth = 6.2f;
     Random random(seed);
     const Color interior = Pick(kInteriors, random), neon = Pick(kNeonColors, random);
     Scenery shop;
     MeshBuilder& mesh = shop.solid;
     mesh.At({.angles = {0, side * 90, 0}}, [&] {
         mesh.Use(kRoof).Box({0, 2.2f, 0}, {length, 4.4f, 0.8f});
-        const int panes = static_cast<int>(length / kPaneWidth);
-        mesh.Reworked(
-            [](engine::Vertex& vertex) { vertex.color = Shade(vertex.color, 0.35f + vertex.position.y * 0.2f); },
-            [&] {
-                for (int pane = 0; pane < panes; ++pane) {
-                    mesh.Use(Shade(interior, random.Float(0.7f, 1)), 0, 1)
-                        .Panel({(pane - (panes - 1) / 2.0f) * kPaneWidth, 1.8f, -0.46f}, {kPaneWidth - 0.6f, 2.7f});
-                }
-            });
         mesh.Use(Shade(neon, 0.45f), 0, 0.6f)
             .TaperedBox({0, 3.4f, -0.9f}, {length - 1, 1.4f}, {length - 1, 0.1f}, 0.7f, {0, 0.5f});
         mesh.Use(neon, 0, 1).Box({0, 3.35f, -1.6f}, {length - 1, 0.14f, 0.14f});
+    });
+    shop.signs.At({.angles = {0, side * 90, 0}}, [&] {
+        for (float x : {-length / 4, length / 4}) AddSign(shop.signs, Sign::ShopWindow, {x, 1.8f, -0.46f}, kWindowWidth, 1, interior);
     });
     shop.pools.push_back({{-side * 1.5f, 0, 0}, length / 2, Mix(interior, neon, 0.6f) * 1.8f});
     return shop;

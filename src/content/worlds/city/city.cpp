@@ -21,6 +21,7 @@ constexpr Color kHaze = Rgb(0x6a3a96);
 constexpr Color kPaving = Rgb(0x77789a);
 constexpr Color kSodiumLight = Rgb(0xffb866);
 constexpr Color kWhiteLight = Rgb(0xa8d4ff);
+constexpr Color kGreenLeaves = Rgb(0x2fb584);
 constexpr float kFrontageX = 13.2f;
 constexpr float kSides[] = {-1, 1};
 
@@ -53,6 +54,16 @@ void AddNeon(Section& section, vec3 place, float width) {
     section.Place(NeonSign(neon.sign, width, neon.glow), {place});
 }
 
+/// Lit from below.
+Scenery FloodlitTree(Color leaves, int seed) {
+    const Scenery unlit = RoundTree(leaves, seed);
+    const auto floodlight = [](engine::Vertex& vertex) { vertex.glow = engine::Clamp01(0.75f - (vertex.position.y - 2) * 0.2f - vertex.normal.y * 0.15f); };
+    Scenery tree{.solid = unlit.solid};
+    tree.near.Reworked(floodlight, [&] { tree.near.Append(unlit.near); });
+    tree.far.Reworked(floodlight, [&] { tree.far.Append(unlit.far); });
+    return tree;
+}
+
 void Downtown(Section& section) {
     Random& random = section.random;
     AddGround(section, Shade(kPaving, 0.6f));
@@ -69,7 +80,7 @@ void Downtown(Section& section) {
             section.Place(Shopfront(size.z, side, seed), {{side * frontage, 0, z}});
             if (!tall) AddNeon(section, {side * (frontage + 5), size.y + 3, z - size.z / 2}, 10);
         }
-        section.Plant(RoundTree(Rgb(0x3fb58a), section.AnySeed()), {side * 11.2f, 0, 0}, 0.8f);
+        section.Plant(FloodlitTree(kGreenLeaves, section.AnySeed()), {side * 11.2f, 0, 0}, 0.8f);
     }
     AddTowers(section, 50, 75, 90);
     if (section.index % 6 == 4) section.Place(SignGantry(0.9f), {});
@@ -99,8 +110,14 @@ void Expressway(Section& section) {
     constexpr Sign kAdverts[] = {Sign::Radio, Sign::Cola, Sign::Tyres};
     AddGround(section, Rgb(0x2c3a52));
     for (float side : kSides) AddLitBarrier(section, side, kNeonColors[1]);
-    AddTowers(section, 36, 60, 60);
-    AddTowers(section, 75, 130, 95);
+    AddTowers(section, 45, 100, 90);
+    for (float side : kSides) {
+        for (float z : EvenlyAlong(2)) {
+            const vec3 size{section.random.Float(12, 18), section.random.Float(6, 22), 16};
+            section.Place(Block(size, section.AnySeed()), {{side * section.random.Float(30, 36), 0, z}});
+            section.Plant(FloodlitTree(kGreenLeaves, section.AnySeed()), {side * 15, 0, z}, 0.8f);
+        }
+    }
 
     if (section.index >= 6 && section.index <= 8) {
         for (float z : EvenlyAlong(4)) {
@@ -119,20 +136,13 @@ void Expressway(Section& section) {
 }
 
 void Park(Section& section) {
-    constexpr Color kFloodlitLeaves[] = {Rgb(0xff8fd0), Rgb(0xffb0e0), Rgb(0x4fd0a0)};
+    constexpr Color kLeaves[] = {Rgb(0xff6fc4), Rgb(0xffa0dc), kGreenLeaves};
     AddGround(section, Rgb(0x2f6a62));
     AddKerbs(section);
     AddStreetLamps(section, Rgb(0xffd0c0));
     for (float side : kSides) {
         for (float z : EvenlyAlong(4)) {
-            Scenery tree;
-            const Scenery unlit = RoundTree(Pick(kFloodlitLeaves, section.random), section.AnySeed());
-            const auto floodlight = [](engine::Vertex& vertex) {
-                vertex.glow = engine::Clamp01(0.35f - vertex.normal.y * 0.3f);
-            };
-            tree.solid = unlit.solid;
-            tree.near.Reworked(floodlight, [&] { tree.near.Append(unlit.near); });
-            tree.far.Reworked(floodlight, [&] { tree.far.Append(unlit.far); });
+            const Scenery tree = FloodlitTree(Pick(kLeaves, section.random), section.AnySeed());
             section.Plant(tree, {side * section.random.Float(13, 19), 0, z}, 1.2f);
         }
     }
@@ -201,7 +211,7 @@ Landscape City() {
                        .fogEnd = 250,
                        .fogDensity = 0.75f,
                        .backdrop = CityBackdrop(),
-                       .headlight = {1.5f, 1.45f, 1.2f}},
+                       .headlight = {2.1f, 2, 1.6f}},
         .road = {.asphalt = Rgb(0x45485a), .verge = Verge, .shade = kWhite},
         .tiledTexture = FacadeTexture(),
         .groups = {Downtown, NeonQuarter, Expressway, Park},

@@ -69,7 +69,7 @@ Scenery Lanterns(Color color) {
     AddWire(string.near.Use(kDarkSteel), left, right, kSag, 0.04f);
     for (int i = 0; i < kCount; ++i) {
         const vec3 place = AlongWire(left, right, kSag, (i + 1.0f) / (kCount + 1)) - vec3(0, 0.5f, 0);
-        string.near.Use(Mix(color, kWhite, 0.2f), 0, 1).Sphere(place, {0.42f, 0.5f, 0.42f}, 6);
+        string.near.Use(Mix(color, kWhite, 0.2f), 0, 1).Sphere(place, {0.44f, 0.46f, 0.44f}, 8);
         string.far.Use(Mix(color, kWhite, 0.2f), 0, 1).Panel(place, {0.65f, 0.8f});
         AddHalo(string, place - vec3(0, 0, 0.5f), vec2(2.4f), color.WithAlpha(0.7f));
     }
@@ -80,10 +80,12 @@ Scenery Overpass(Color light) {
     constexpr float kLength = 220, kWidth = 11, kDeckY = kHeadroom + 1.1f;
     Scenery bridge;
     MeshBuilder& mesh = bridge.solid;
-    mesh.Use(kConcrete).Box({0, kDeckY, 0}, {kLength, 1.6f, kWidth});
+    mesh.Use(Mix(kConcrete, light, 0.3f), 0, 0.15f).Box({0, kDeckY, 0}, {kLength, 1.6f, kWidth});
     mesh.Use(Shade(kConcrete, 1.3f)).Box({0, kDeckY + 1.2f, -kWidth / 2}, {kLength, 1, 0.6f});
     mesh.Use(light, 0, 1).Panel({0, kDeckY - 0.5f, -kWidth / 2 - 0.3f}, {kLength, 0.22f});
     mesh.Mirrored([&] {
+        for (float z : {-3.5f, 0.0f, 3.5f}) mesh.Use(kDarkSteel).Box({20, kHeadroom + 0.2f, z}, {40, 0.4f, 0.6f});
+        mesh.Use(light, 0, 1).Panel({11.5f, 3.4f, -3.4f}, {0.25f, 4});
         for (float x : {11.5f, 36.0f, 62.0f}) mesh.Use(kConcrete).TaperedBox({x, 0, 0}, {1.6f, 5}, {2.4f, 9}, kDeckY);
         mesh.Use(kWhite, 0, 1).Box({3.7f, kHeadroom + 0.2f, 0}, {0.4f, 0.15f, kWidth - 3});
     });

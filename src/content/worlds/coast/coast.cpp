@@ -15,6 +15,7 @@ using glm::smoothstep;
 
 namespace {
 
+constexpr vec2 kSunPlace{15, 15.5f};
 constexpr float kSeaLevel = -1.6f;
 constexpr float kSeaBed = -9;
 constexpr float kRippleTileSize = 48;
@@ -206,8 +207,8 @@ void Village(Section& section) {
 
 std::vector<engine::Piece> CoastBackdrop() {
     Backdrop sky;
-    sky.Disc({27, 17}, {9, 9}, Rgb(0xfffbe0, 0.75f), Rgb(0xfffbe0, 0));
-    sky.Disc({27, 17}, {1.9f, 1.75f}, kWhite, Rgb(0xfffdf0));
+    sky.Disc(kSunPlace, {9, 8.5f}, Rgb(0xfffbe0, 0.75f), Rgb(0xfffbe0, 0));
+    sky.Disc(kSunPlace, {1.8f, 1.7f}, kWhite, Rgb(0xfffdf0));
     constexpr float kClouds[][3] = {{-52, 11, 20},  {-31, 14, 16}, {-13, 8.5f, 13}, {3, 13, 11},   {6, 3.6f, 8},
                                     {15, 6.5f, 11}, {24, 2, 9},    {39, 8, 17},     {56, 3.5f, 14}};
     int seed = 0;
@@ -215,21 +216,11 @@ std::vector<engine::Piece> CoastBackdrop() {
         sky.Cloud({cloud[0], cloud[1]}, {cloud[2], cloud[2] * 0.21f}, kWhite, Rgb(0xd3e9fb), ++seed);
     }
 
-    const auto inland = [](float bearing) {
-        return bearing > 180 ? smoothstep(175.0f, 200.0f, bearing) : smoothstep(9.0f, -14.0f, bearing);
-    };
-    sky.Mountains(
-        [&](float b) { return inland(b) * (2.5f + 5 * AroundNoise(b, 36, 1) + 1.3f * AroundNoise(b, 130, 2)); }, kHaze,
-        Rgb(0x9cc8ee), Rgb(0x76a9e0), 2);
-    sky.Mountains(
-        [&](float b) { return inland(b + 3) * (1 + 2.6f * AroundNoise(b, 50, 3) + 0.5f * AroundNoise(b, 150, 4)); },
-        Mix(kHaze, kGrass, 0.15f), Rgb(0x8ccbb4), Rgb(0x68b0b0), 2);
-    sky.Mountains(
-        [](float b) {
-            return std::max(
-                0.0f, smoothstep(9.0f, 14.0f, b) * (AroundNoise(b, 44, 9) * 3.6f + AroundNoise(b, 170, 4) - 2.3f));
-        },
-        Rgb(0xa9d8f0), Rgb(0x93c6e6), Rgb(0x74aede), 1.25f);
+    const auto inland = [](float bearing) { return smoothstep(bearing > 90 ? 175.0f : 7.0f, bearing > 90 ? 200.0f : -4.0f, bearing); };
+    sky.Mountains([&](float b) { return inland(b) * (1.5f + 5.5f * Peaks(b, 30, 1)); }, kHaze, Rgb(0x9fcdf2), Rgb(0x6fa3de), 1.5f);
+    sky.Mountains([&](float b) { return inland(b + 1) * (0.5f + 2.6f * Peaks(b, 48, 3)); }, Mix(kHaze, kGrass, 0.15f), Rgb(0x94d2b4), Rgb(0x62aeb0), 1.5f);
+    const auto islands = [](float b) { return std::max(0.0f, smoothstep(5.0f, 9.0f, b) * (4 * Peaks(b, 40, 9) - 2.3f)); };
+    sky.Mountains(islands, Rgb(0xa9d8f0), Rgb(0x93c6e6), Rgb(0x74aede), 1.25f);
     sky.Ground(Mix(kDeepSea, kHaze, 0.4f), Mix(kDeepSea, kHaze, 0.3f));
     sky.Disc({-2, -0.5f}, {9, 2}, kHaze, kHaze.WithAlpha(0));
     return sky.Build();

@@ -15,8 +15,8 @@ using glm::smoothstep;
 namespace {
 
 constexpr vec2 kSunPlace{-7, 4.6f};
-constexpr Color kSand = Rgb(0xeba35e);
-constexpr Color kRedSand = Rgb(0xd07848);
+constexpr Color kSand = Rgb(0xe6b070);
+constexpr Color kRedSand = Rgb(0xc4804f);
 constexpr Color kRock = Rgb(0xb8603f);
 constexpr Color kHaze = Rgb(0xffa868);
 constexpr Color kScrub[] = {Rgb(0x8a9648), Rgb(0x6f8a4a), Rgb(0xb59a4e)};
@@ -163,14 +163,10 @@ std::vector<engine::Piece> DesertBackdrop() {
     }
 
     const Color farSand = Mix(kRedSand, kHaze, 0.7f);
-    sky.Mountains([](float b) { return 1 + 2.2f * AroundNoise(b, 40, 1) + 0.7f * AroundNoise(b, 140, 2); }, kHaze,
-                  Rgb(0xe8867a), Rgb(0xd4747e), 2);
-    const auto tableland = [](float b) {
-        const float bulk = AroundNoise(b, 64, 12) * smoothstep(1.0f, 5.0f, std::abs(b - kSunPlace.x));
-        return 0.3f + smoothstep(0.3f, 0.62f, bulk) * 1.2f +
-               smoothstep(0.6f, 0.64f, bulk) * (1.2f + 1.6f * AroundNoise(b, 14, 4));
-    };
-    sky.Band(0, tableland, farSand, Rgb(0xb85a68), 0.5f);
+    sky.Mountains([](float b) { return 0.4f + 3 * Peaks(b, 40, 1); }, kHaze, Rgb(0xf0947c), Rgb(0xdc7a80), 2);
+    constexpr float kButtes[][3] = {{-58, 12, 4}, {-41, 5, 5.5f}, {-30, 9, 3.6f}, {-19, 4, 4.6f}, {-14.5f, 0.7f, 3.4f}, {-2.6f, 0.5f, 2.2f},
+                                    {2.8f, 2.6f, 3}, {5.6f, 0.6f, 3.6f}, {12, 5, 4.4f}, {24, 9, 3.2f}, {37, 3, 5}, {52, 12, 4}};
+    for (const auto& butte : kButtes) sky.Butte(butte[0], {butte[1], butte[2]}, farSand, Rgb(0xc05c6c));
     sky.Ground(farSand, Mix(kRedSand, kHaze, 0.55f));
     return sky.Build();
 }
@@ -185,9 +181,9 @@ Color Verge(vec2 place) {
 Landscape Desert() {
     return {
         .atmosphere = {.toSun = {-0.82f, 0.46f, 0.34f},
-                       .sunLight = {0.86f, 0.52f, 0.2f},
-                       .skyLight = {0.66f, 0.56f, 0.68f},
-                       .groundLight = {0.66f, 0.46f, 0.44f},
+                       .sunLight = {0.74f, 0.54f, 0.26f},
+                       .skyLight = {0.66f, 0.6f, 0.72f},
+                       .groundLight = {0.68f, 0.52f, 0.5f},
                        .zenith = Rgb(0x3d3585),
                        .midSky = Rgb(0xd8608a),
                        .horizon = kHaze,
@@ -198,7 +194,7 @@ Landscape Desert() {
                        .fogEnd = 250,
                        .fogDensity = 0.6f,
                        .backdrop = DesertBackdrop()},
-        .road = {.asphalt = Rgb(0x5c5660), .verge = Verge, .shade = {0.62f, 0.66f, 0.84f}},
+        .road = {.asphalt = Rgb(0x5e5e68), .verge = Verge, .shade = {0.66f, 0.68f, 0.84f}},
         .groups = {OpenRange, Canyon, Outpost, Dunes},
         .postcard = {.group = 0, .section = 1, .bearing = 0},
     };

@@ -20,6 +20,8 @@ public:
 
     void Disc(vec2 centre, vec2 radii, Color middle, Color rim, int sides = 24);
     void Block(const Rect& area, Color bottom, Color top);
+    /// A table mountain on the horizon, with scree at its foot. `size` is that of the rock itself.
+    void Butte(float bearing, vec2 size, Color foot, Color top);
     /// Heaps of vapour on a level base.
     void Cloud(vec2 base, vec2 size, Color top, Color underside, int seed);
 
@@ -39,5 +41,7 @@ private:
 
 /// Noise from 0 to 1 that closes up after a full turn, with `bumps` bumps on the way.
 float AroundNoise(float bearing, int bumps, std::uint32_t seed);
+/// The same with sharp crests: the outline of a mountain range.
+float Peaks(float bearing, int bumps, std::uint32_t seed);
 
 }  // namespace content

@@ -62,11 +62,26 @@ void PaintRoute(Painter& p) {
     p.Text("7", {128, 43}, 24, kInk, 0.2f);
 }
 
-void PaintChevrons(Painter& p) {
-    p.Fill(p.bounds(), Rgb(0xffc93c));
-    for (float x : {30.0f, 105.0f, 180.0f}) {
-        p.Polygon({{x, 64}, {x + 36, 10}, {x + 66, 10}, {x + 30, 64}, {x + 66, 118}, {x + 36, 118}}, kInk);
+/// Nearly without colour, for each shop to tint: shelves of wares in one pane, lamps and customers in the other.
+void PaintShopWindow(Painter& p) {
+    const Color dark = kInk.WithAlpha(0.8f);
+    p.Gradient(p.bounds(), Rgb(0x8a8078), kWhite);
+    for (float y : {26.0f, 56.0f, 86.0f}) {
+        p.Fill({{10, y - 3}, {122, y}}, dark);
+        for (float x = 14; x < 112; x += 13) {
+            const Color ware{Noise({x, y}), Noise({x, y}, 256, 1), Noise({x, y}, 256, 2), 0.75f};
+            p.Fill({{x, y}, {x + 9, y + 9 + 13 * Noise({y, x})}}, ware, 2);
+        }
     }
+    for (float x : {158.0f, 222.0f}) {
+        p.Line({{x, 128}, {x, 106}}, 2, dark);
+        p.Polygon({{x - 12, 96}, {x + 12, 96}, {x, 108}}, dark);
+        p.Disc({x + 3, 63}, 8, dark);
+        p.Fill({{x - 9, -10}, {x + 15, 54}}, dark, 9);
+    }
+    p.Fill({{176, 30}, {208, 34}}, dark);
+    p.Line({{128, 0}, {128, 128}}, 7, kInk);
+    p.Line(Border(1, 1), 12, kInk);
 }
 
 void PaintStart(Painter& p) {
@@ -91,7 +106,7 @@ void Paint(Painter& p, Sign sign) {
         case Sign::NeonClub: return PaintNeon(p, Rgb(0xb45cff), Rgb(0xff3da6), "DISCO", 44);
         case Sign::NeonOpen: return PaintNeon(p, Rgb(0xff5a3c), Rgb(0x4d8dff), "24/7", 54);
         case Sign::Route: return PaintRoute(p);
-        case Sign::Chevrons: return PaintChevrons(p);
+        case Sign::ShopWindow: return PaintShopWindow(p);
         case Sign::Start: return PaintStart(p);
     }
 }
@@ -120,10 +135,10 @@ engine::TextureRef SignAtlas() {
     });
 }
 
-void AddSign(MeshBuilder& signs, Sign sign, vec3 centre, float width, float glow) {
+void AddSign(MeshBuilder& signs, Sign sign, vec3 centre, float width, float glow, Color tint) {
     const vec2 cell = CellOf(sign), margin = 1.5f / vec2(kCell);
     constexpr float kCellShare = 1.0f / kCellsAcross;
-    signs.Use(kWhite, 0, glow)
+    signs.Use(tint, 0, glow)
         .Panel(centre, {width, width / 2}, {(cell + margin) * kCellShare, (cell + 1.0f - margin) * kCellShare});
 }
 

@@ -14,7 +14,7 @@ enum class Sign {
     Motel,
     Fuel,
     Route,
-    Chevrons,
+    ShopWindow,
     NeonBar,
     NeonNoodles,
     NeonHotel,
@@ -28,6 +28,6 @@ enum class Sign {
 engine::TextureRef SignAtlas();
 
 /// An upright sign that faces -z. `glow` is how far it shines by itself, from 0 to 1.
-void AddSign(MeshBuilder& signs, Sign sign, vec3 centre, float width, float glow);
+void AddSign(MeshBuilder& signs, Sign sign, vec3 centre, float width, float glow, Color tint = engine::kWhite);
 
 }  // namespace content

@@ -5,9 +5,9 @@ namespace {
 
 constexpr int kSamples = 4;  // Every OpenGL ES 3 device has at least this many.
 
-void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, ivec2 size, int samples) {
+void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
@@ -24,7 +24,7 @@ void MultiplyByAlpha(std::vector<std::uint8_t>& rgba) {
 
 }  // namespace
 
-Image::Image(ivec2 size, Texture::Options options, bool withDepth) : size_(size), withDepth_(withDepth) {
+Image::Image(ivec2 size, Texture::Options options) : size_(size) {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexStorage2D(GL_TEXTURE_2D, options.mipmaps ? MipmapLevels(size) : 1, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
@@ -38,12 +38,13 @@ Surface Image::surface() {
         framebuffer_.emplace(glGenFramebuffers, glDeleteFramebuffers);
         glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-        if (withDepth_) {
-            depth_.emplace(glGenRenderbuffers, glDeleteRenderbuffers);
-            Attach(GL_DEPTH_ATTACHMENT, *depth_, GL_DEPTH_COMPONENT24, size_, 0);
-        }
     }
     return {*framebuffer_, size_};
+}
+
+const SmoothCanvas& Image::canvas() {
+    if (!canvas_) canvas_.emplace(size_);
+    return *canvas_;
 }
 
 void Image::Upload(ivec2 corner, Bitmap pixels) {
@@ -61,8 +62,8 @@ void Image::MakeMipmaps() {
 
 SmoothCanvas::SmoothCanvas(ivec2 size) : size_(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    Attach(GL_COLOR_ATTACHMENT0, color_, GL_RGBA8, size, kSamples);
-    Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, size, kSamples);
+    Attach(GL_COLOR_ATTACHMENT0, color_, GL_RGBA8, size);
+    Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, size);
 }
 
 void SmoothCanvas::ResolveInto(const Surface& destination) const {

@@ -13,32 +13,13 @@ struct Surface {
     ivec2 size;
 };
 
-/// A texture on the GPU. Its calls leave any texture and framebuffer bound.
-class Image {
-public:
-    Image(ivec2 size, Texture::Options options, bool withDepth);
-
-    GLuint texture() const { return texture_; }
-    ivec2 size() const { return size_; }
-    Surface surface();
-
-    void Upload(ivec2 corner, Bitmap pixels);
-    void MakeMipmaps();
-
-private:
-    ivec2 size_;
-    bool withDepth_;
-    Name texture_{glGenTextures, glDeleteTextures};
-    std::optional<Name> framebuffer_;
-    std::optional<Name> depth_;
-};
-
-/// Colour and depth with several samples to the pixel, for smooth edges off screen.
+/// Where scenes are drawn: colour and depth with several samples to the pixel, for smooth edges.
 class SmoothCanvas {
 public:
     explicit SmoothCanvas(ivec2 size);
 
     Surface surface() const { return {framebuffer_, size_}; }
+    /// The destination must have the same size and format.
     void ResolveInto(const Surface& destination) const;
 
 private:
@@ -46,6 +27,27 @@ private:
     Name framebuffer_{glGenFramebuffers, glDeleteFramebuffers};
     Name color_{glGenRenderbuffers, glDeleteRenderbuffers};
     Name depth_{glGenRenderbuffers, glDeleteRenderbuffers};
+};
+
+/// A texture on the GPU. Its calls leave any texture and framebuffer bound.
+class Image {
+public:
+    Image(ivec2 size, Texture::Options options);
+
+    GLuint texture() const { return texture_; }
+    ivec2 size() const { return size_; }
+    Surface surface();
+    /// A canvas of its size, which it keeps from the first call on.
+    const SmoothCanvas& canvas();
+
+    void Upload(ivec2 corner, Bitmap pixels);
+    void MakeMipmaps();
+
+private:
+    ivec2 size_;
+    Name texture_{glGenTextures, glDeleteTextures};
+    std::optional<Name> framebuffer_;
+    std::optional<SmoothCanvas> canvas_;
 };
 
 }  // namespace engine::gl

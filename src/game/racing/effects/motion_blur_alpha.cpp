@@ -16,7 +16,7 @@ constexpr int kExtraBlurShrink = 4;
 void MotionBlurAlpha::OnRender(const TextureRef& source, const TextureRef& destination) {
     ContinueTrail(source);
     if (extraBlur) {
-        const TextureRef small = Texture::Target(glm::max(source->size() / kExtraBlurShrink, 1), false);
+        const TextureRef small = Texture::Target(glm::max(source->size() / kExtraBlurShrink, 1));
         Blit(accumTexture, small);
         Blit(small, accumTexture);
     }

@@ -9,7 +9,7 @@ using namespace engine;
 void TrailEffect::ContinueTrail(const TextureRef& source) {
     const std::uint64_t frame = Local<Clock>().frame;
     const bool fits = accumTexture && accumTexture->size() == source->size();
-    if (!fits) accumTexture = Texture::Target(source->size(), false);
+    if (!fits) accumTexture = Texture::Target(source->size());
     if (!fits || frame > lastFrameDrawn_ + 1) Blit(source, accumTexture);
     lastFrameDrawn_ = frame;
 }
