@@ -108,7 +108,8 @@ Scenery Shopfront(float length, float side, int seed) {
         mesh.Use(neon, 0, 1).Box({0, 3.35f, -1.6f}, {length - 1, 0.14f, 0.14f});
     });
     shop.signs.At({.angles = {0, side * 90, 0}}, [&] {
-        for (float x : {-length / 4, length / 4}) AddSign(shop.signs, Sign::ShopWindow, {x, 1.8f, -0.46f}, kWindowWidth, 1, interior);
+        for (float x : {-length / 4, length / 4})
+            AddSign(shop.signs, Sign::ShopWindow, {x, 1.8f, -0.46f}, kWindowWidth, 1, interior);
     });
     shop.pools.push_back({{-side * 1.5f, 0, 0}, length / 2, Mix(interior, neon, 0.6f) * 1.8f});
     return shop;

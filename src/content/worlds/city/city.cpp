@@ -57,7 +57,9 @@ void AddNeon(Section& section, vec3 place, float width) {
 /// Lit from below.
 Scenery FloodlitTree(Color leaves, int seed) {
     const Scenery unlit = RoundTree(leaves, seed);
-    const auto floodlight = [](engine::Vertex& vertex) { vertex.glow = engine::Clamp01(0.75f - (vertex.position.y - 2) * 0.2f - vertex.normal.y * 0.15f); };
+    const auto floodlight = [](engine::Vertex& vertex) {
+        vertex.glow = engine::Clamp01(0.75f - (vertex.position.y - 2) * 0.2f - vertex.normal.y * 0.15f);
+    };
     Scenery tree{.solid = unlit.solid};
     tree.near.Reworked(floodlight, [&] { tree.near.Append(unlit.near); });
     tree.far.Reworked(floodlight, [&] { tree.far.Append(unlit.far); });

@@ -216,10 +216,16 @@ std::vector<engine::Piece> CoastBackdrop() {
         sky.Cloud({cloud[0], cloud[1]}, {cloud[2], cloud[2] * 0.21f}, kWhite, Rgb(0xd3e9fb), ++seed);
     }
 
-    const auto inland = [](float bearing) { return smoothstep(bearing > 90 ? 175.0f : 7.0f, bearing > 90 ? 200.0f : -4.0f, bearing); };
-    sky.Mountains([&](float b) { return inland(b) * (1.5f + 5.5f * Peaks(b, 30, 1)); }, kHaze, Rgb(0x9fcdf2), Rgb(0x6fa3de), 1.5f);
-    sky.Mountains([&](float b) { return inland(b + 1) * (0.5f + 2.6f * Peaks(b, 48, 3)); }, Mix(kHaze, kGrass, 0.15f), Rgb(0x94d2b4), Rgb(0x62aeb0), 1.5f);
-    const auto islands = [](float b) { return std::max(0.0f, smoothstep(5.0f, 9.0f, b) * (4 * Peaks(b, 40, 9) - 2.3f)); };
+    const auto inland = [](float bearing) {
+        return smoothstep(bearing > 90 ? 175.0f : 7.0f, bearing > 90 ? 200.0f : -4.0f, bearing);
+    };
+    sky.Mountains([&](float b) { return inland(b) * (1.5f + 5.5f * Peaks(b, 30, 1)); }, kHaze, Rgb(0x9fcdf2),
+                  Rgb(0x6fa3de), 1.5f);
+    sky.Mountains([&](float b) { return inland(b + 1) * (0.5f + 2.6f * Peaks(b, 48, 3)); }, Mix(kHaze, kGrass, 0.15f),
+                  Rgb(0x94d2b4), Rgb(0x62aeb0), 1.5f);
+    const auto islands = [](float b) {
+        return std::max(0.0f, smoothstep(5.0f, 9.0f, b) * (4 * Peaks(b, 40, 9) - 2.3f));
+    };
     sky.Mountains(islands, Rgb(0xa9d8f0), Rgb(0x93c6e6), Rgb(0x74aede), 1.25f);
     sky.Ground(Mix(kDeepSea, kHaze, 0.4f), Mix(kDeepSea, kHaze, 0.3f));
     sky.Disc({-2, -0.5f}, {9, 2}, kHaze, kHaze.WithAlpha(0));

@@ -164,8 +164,9 @@ std::vector<engine::Piece> DesertBackdrop() {
 
     const Color farSand = Mix(kRedSand, kHaze, 0.7f);
     sky.Mountains([](float b) { return 0.4f + 3 * Peaks(b, 40, 1); }, kHaze, Rgb(0xf0947c), Rgb(0xdc7a80), 2);
-    constexpr float kButtes[][3] = {{-58, 12, 4}, {-41, 5, 5.5f}, {-30, 9, 3.6f}, {-19, 4, 4.6f}, {-14.5f, 0.7f, 3.4f}, {-2.6f, 0.5f, 2.2f},
-                                    {2.8f, 2.6f, 3}, {5.6f, 0.6f, 3.6f}, {12, 5, 4.4f}, {24, 9, 3.2f}, {37, 3, 5}, {52, 12, 4}};
+    constexpr float kButtes[][3] = {{-58, 12, 4},         {-41, 5, 5.5f},      {-30, 9, 3.6f},  {-19, 4, 4.6f},
+                                    {-14.5f, 0.7f, 3.4f}, {-2.6f, 0.5f, 2.2f}, {2.8f, 2.6f, 3}, {5.6f, 0.6f, 3.6f},
+                                    {12, 5, 4.4f},        {24, 9, 3.2f},       {37, 3, 5},      {52, 12, 4}};
     for (const auto& butte : kButtes) sky.Butte(butte[0], {butte[1], butte[2]}, farSand, Rgb(0xc05c6c));
     sky.Ground(farSand, Mix(kRedSand, kHaze, 0.55f));
     return sky.Build();

@@ -63,10 +63,19 @@ void Backdrop::Block(const Rect& area, Color bottom, Color top) {
 
 void Backdrop::Butte(float bearing, vec2 size, Color foot, Color top) {
     const float half = size.x / 2, ledge = std::min(half * 0.3f, 0.4f);
-    const Outline outline{{0, 0}, {-half - size.y * 0.9f, 0}, {-half - ledge, 0.42f}, {-half, 0.8f}, {ledge - half, 0.83f},
-                          {ledge * 1.3f - half, 1}, {half - ledge, 0.98f}, {half, 0.9f}, {half + ledge * 0.6f, 0.46f}, {half + size.y * 0.8f, 0}};
+    const Outline outline{{0, 0},
+                          {-half - size.y * 0.9f, 0},
+                          {-half - ledge, 0.42f},
+                          {-half, 0.8f},
+                          {ledge - half, 0.83f},
+                          {ledge * 1.3f - half, 1},
+                          {half - ledge, 0.98f},
+                          {half, 0.9f},
+                          {half + ledge * 0.6f, 0.46f},
+                          {half + size.y * 0.8f, 0}};
     std::vector<Corner> corners;
-    for (const vec2& point : outline) corners.push_back({{bearing + point.x, point.y * size.y}, Mix(foot, top, point.y * 1.2f)});
+    for (const vec2& point : outline)
+        corners.push_back({{bearing + point.x, point.y * size.y}, Mix(foot, top, point.y * 1.2f)});
     Fan(corners);
 }
 
@@ -111,7 +120,8 @@ float AroundNoise(float bearing, int bumps, std::uint32_t seed) {
 
 float Peaks(float bearing, int bumps, std::uint32_t seed) {
     const float crests = 1 - std::abs(2 * AroundNoise(bearing, bumps * 2, seed + 1) - 1);
-    return 0.45f * AroundNoise(bearing, bumps, seed) + 0.37f * crests + 0.18f * AroundNoise(bearing, bumps * 7, seed + 2);
+    return 0.45f * AroundNoise(bearing, bumps, seed) + 0.37f * crests +
+           0.18f * AroundNoise(bearing, bumps * 7, seed + 2);
 }
 
 }  // namespace content
