@@ -12,7 +12,7 @@ namespace {
 
 using namespace engine;
 
-/// Under every other canvas: the tags belong to the road.
+/// Under every other canvas: the tags belong to the road. The farther a car, the lower its tag lies.
 constexpr int kTagCanvas = -100;
 
 /// Keeps its widget over the roof of a car, smaller with distance, and fades it out when the car is too near to need
@@ -30,6 +30,7 @@ public:
         depth_ = seen.z;
         if (depth_ <= kNearest) return;
 
+        object().GetAbove<Canvas>()->order = kTagCanvas - static_cast<int>(std::min(depth_, kFarthest));
         const vec2 screen = glm::max(host().screenSize(), ivec2(1));
         const float viewHeight = 2 * depth_ * std::tan(Radians(camera->fieldOfView / 2));
         const vec2 anchor = 0.5f + vec2(seen.x * screen.y / screen.x, seen.y) / viewHeight;

@@ -49,7 +49,7 @@ void MarkWhileEmpty(Object& seat) {
     empty.Add<ShownWithout>(seat.child(WaitingRoom::kCar));
     AddPlate(empty, "Well", at::Fill(10), Plate::Well);
     AddIcon(empty, at::Centre(vec2(130), {0, 50}), "user", theme::kSlate.WithAlpha(0.6f));
-    AddLabel(empty, "Waiting", at::Centre({270, 100}, {0, -90}), TextKey::WaitPlayers, theme::kNote);
+    AddLabel(empty, "Waiting", at::Centre({296, 60}, {0, -80}), TextKey::WaitPlayers, theme::kNote).setWraps(false);
 }
 
 void AddKickButton(Object& seat, RoomManager& room) {

@@ -4,6 +4,7 @@
 #include "engine/core/pool.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
+#include "game/online/legacy/ai_car_photon.h"
 #include "game/racing/layers.h"
 #include "game/racing/rules/score_collider.h"
 #include "game/racing/traffic/ai_car.h"
@@ -42,8 +43,8 @@ BoxCollider& AddBox(Object& car, const char* name, int layer, vec3 size, float z
     return box;
 }
 
-void BuildTrafficCar(Object& root, const TrafficModel& model) {
-    AICar& car = root.Add<AICar>();
+void BuildTrafficCar(AICar& car, const TrafficModel& model) {
+    Object& root = car.object();
     root.Add<RigidBody>().pushable = {false, false, true};
     car.shuangshan = model.build(root);
 
@@ -57,7 +58,11 @@ void BuildTrafficCar(Object& root, const TrafficModel& model) {
 
 void DefineTrafficTemplates() {
     for (const TrafficModel& model : TrafficModels()) {
-        DefineTemplate(PathOf(model), [&model](Object& root) { BuildTrafficCar(root, model); });
+        DefineTemplate(PathOf(model), [&model](Object& root) { BuildTrafficCar(root.Add<AICar>(), model); });
+        DefineTemplate("AICars_photon/" + model.name + "_photon", [&model](Object& root) {
+            root.Add<NetworkView>();
+            BuildTrafficCar(root.Add<AICarPhoton>(), model);
+        });
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/online/multiplayer.h"
 #include "game/online/race/pun_car.h"
 #include "game/online/race/pun_match_manager.h"
+#include "game/racing/driving/car_manager.h"
 #include "game/racing/driving/my_car.h"
 #include "game/racing/flow/match_ui_manger.h"
 #include "game/racing/race_mode.h"
@@ -182,7 +183,6 @@ TEST_F(Stranger, ItsCarAndItsTrafficStandWhereItsDistanceSays) {
 
 TEST_F(Stranger, ALateCountdownLeavesAFinisherFinishedAndADisconnectLeavesTheResultsOpen) {
     Race(NetworkMode::RACINGNETWORK);
-    Do("autopilot off");
     GroundManager::Inst()->object().setPosition({0, 0, -7200});
     Until([&] { return Sees("W_Completed"); });
     Say(6);
@@ -239,6 +239,33 @@ TEST_F(Stranger, AJoinThatCompletesAfterItsSpinnerWasCancelledLeavesAgain) {
     stranger->RemoveListener(visits);
     EXPECT_FALSE(Multiplayer().inRoom());
     EXPECT_EQ(currentScene(), "UI");
+}
+
+TEST_F(Stranger, TheWorldResultsKeepABestScoreAndPayNothing) {
+    store().SetInt(UserInfo::BESTSCORE, 520);
+    Tap("W_CreateOrJoinRoom/InWorldButton");
+    Until([&] { return Sees("pauseButton"); });
+    CarManager::Inst()->setScore(540);
+    Tap("pauseButton");
+    Tap("WorldPause/homeButton");
+    Wait(0.1);
+    EXPECT_EQ(TextAt("WorldJiesuan/bestScoreText"), "540");
+    Tap("WorldJiesuan/home");
+    Until([&] { return Sees("W_DownUI"); });
+    EXPECT_EQ(Stored("BESTSCORE"), 540);
+    EXPECT_EQ(UserInfo::Inst().myCoin(), 0);
+    EXPECT_FALSE(Multiplayer().inRoom());
+}
+
+TEST_F(Stranger, AStreamedTrafficCarIsAnnouncedAndRemovesItselfBehindTheLastPlayer) {
+    Race(NetworkMode::RACINGNETWORK);
+    const std::string path = "AICars_photon/" + UserInfo::AISpawnPool()->templateNames().front() + "_photon";
+    const Handle<Object> car = NetworkInstantiate(path, {5.5f, 0, 100});
+    Until([&] { return stranger->room().objects().size() == 2; });
+    car->setPosition({5.5f, 0, -5000});
+    Until([&] { return stranger->room().objects().size() == 1; });
+    EXPECT_FALSE(car);
+    EXPECT_EQ(stranger->room().properties().Get<int>("RoomAICount"), -1);
 }
 
 TEST_F(Stranger, ARoomNameThatIsBlockedOrTakenIsExplained) {

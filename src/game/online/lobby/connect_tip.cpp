@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/motion/routine.h"
 #include "game/core/loading_manager.h"
 #include "game/core/user_info.h"
 #include "game/online/lobby/room_options.h"
@@ -84,6 +85,10 @@ void ConnectTip::RandomCreateRoom() {
     Multiplayer().CreateRoom({},
                              RaceRoomOptions(roomType, sceneID, MatchTypeFor(context.networkMode), context.isNixing),
                              UserInfo::typedLobby);
+}
+
+Routine ConnectTip::ConnetFaildTip() {
+    co_await Seconds{2};
 }
 
 void ConnectTip::OnConnectedToMaster() {

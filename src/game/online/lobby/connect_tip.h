@@ -35,6 +35,9 @@ public:
     /// Creates a room for the quick or ranked match that found none.
     void RandomCreateRoom();
 
+    /// The pause for which a failure used to be shown. Nothing starts it.
+    Routine ConnetFaildTip();
+
 private:
     void OnCreate() override;
     void OnStart() override;
