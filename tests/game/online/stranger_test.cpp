@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/pool.h"
+#include "engine/core/time.h"
 #include "game/core/loading_manager.h"
 #include "game/core/user_info.h"
 #include "game/online/lobby/connect_tip.h"
@@ -78,8 +79,15 @@ protected:
 
     /// The stranger hosts a race of that type, in which the game takes part.
     void Race(NetworkMode mode, RoomType type = RoomType::DEFAULT) {
+        Load(mode, type);
+        Publish({{"isStart", true}});
+        Until([&] { return MatchUIManger::Inst()->isStartGame; });
+    }
+
+    /// The same, up to where the game waits for the stranger to load the race.
+    void Load(NetworkMode mode, RoomType type = RoomType::DEFAULT) {
         StrangerHosts(RaceRoomOptions(type, 1, mode, false));
-        Publish({{"isready", true}, {"isStart", true}});
+        Publish({{"isready", true}});
         if (type == RoomType::RANKING) {
             Tap("W_CreateOrJoinRoom/RankingButton");
             Tap("W_NetworkMode/RandomButton");
@@ -89,7 +97,7 @@ protected:
             Until([&] { return !Sees("W_Room/readyButton"); });
             Say(3, {{"PlayerID", 1}});
         }
-        Until([&] { return MatchUIManger::Inst() && MatchUIManger::Inst()->isStartGame; });
+        Until([&] { return bool(MatchUIManger::Inst()); });
     }
 
     static std::size_t Traffic() { return UserInfo::AISpawnPool()->spawned().size(); }
@@ -179,6 +187,46 @@ TEST_F(Stranger, ItsCarAndItsTrafficStandWhereItsDistanceSays) {
     Until([&] { return Traffic() == 1; });
     const vec3 traffic = UserInfo::AISpawnPool()->spawned().front()->position();
     EXPECT_LT(glm::distance(traffic, vec3(-1.8f, 0, 2300 - ownDistance())), 1);
+}
+
+TEST_F(Stranger, NeitherLoadingFirstNorTheMirrorsShortenTheRace) {
+    store().SetInt(UserInfo::MIRROR, 1);
+    Load(NetworkMode::RACINGNETWORK);
+    Wait(5);
+    EXPECT_TRUE(Sees("loadingWindow"));
+    EXPECT_EQ(GroundManager::Inst()->travel(), 0);
+
+    Publish({{"isStart", true}});
+    Until([&] { return MatchUIManger::Inst()->isStartGame; });
+    constexpr float kFinish = 149 * 48;
+    GroundManager::Inst()->object().setPosition({0, 0, 60 - kFinish});
+    Until([&] { return Sees("W_Completed"); });
+    EXPECT_NEAR(GroundManager::Inst()->travel(), kFinish, 1);
+}
+
+TEST_F(Stranger, ARankedCountStopsWhenTheOpponentLeavesAndWhenTheConnectionGoes) {
+    Tap("W_CreateOrJoinRoom/RankingButton");
+    Tap("W_NetworkMode/speedButton");
+    Until([&] { return Sees("W_RankingRoom"); });
+    const auto meet = [&] {
+        stranger->JoinRoom(CurrentRoom().name());
+        Until([&] { return Sees("daojishiText"); });
+        EXPECT_EQ(TextAt("daojishiText"), "4");
+        EXPECT_FALSE(Sees("W_RankingRoom/CloseButton"));
+        Wait(2);
+    };
+    meet();
+    stranger->LeaveRoom();
+    // Game time stands still while the news travels.
+    Local<Clock>().scale = 0;
+    Until([&] { return Sees("W_RankingRoom/CloseButton"); });
+    Local<Clock>().scale = 1;
+
+    meet();
+    Do("network off");
+    Wait(6);
+    EXPECT_EQ(currentScene(), "UI");
+    EXPECT_FALSE(Sees("W_RankingRoom") || Sees("W_ConnectTip"));
 }
 
 TEST_F(Stranger, ALateCountdownLeavesAFinisherFinishedAndADisconnectLeavesTheResultsOpen) {
