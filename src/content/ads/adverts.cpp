@@ -29,7 +29,7 @@ void AddBanner(Parent canvas, AdPresenter& presenter) {
     Image& banner = AddPlate(canvas, "banner", at::Fill(), Plate::Card);
     banner.blocksPointer = true;
     AddIcon(banner, at::Left({72, 72}, {28, 0}), "ad", theme::kAccent);
-    Object& words = AddBox(banner, "Words", at::Fill(120, 0, 110, 0));
+    Object& words = AddBox(banner, "Words", at::Centre({440, 108}));
     AddLabel(words, "Headline", at::AlongTop(50, 12), kHeadline, theme::kHeading.Sized(36));
     AddLabel(words, "Translations", at::AlongBottom(36, 14), kTranslations, theme::kNote.Sized(26));
     presenter.bannerCloseButton =

@@ -142,7 +142,7 @@ Signal PassBy() {
         .With(engine, 0.14f)
         .Gain({{0, 0}, {0.07f, 0.35f}, {0.14f, 1}, {0.3f, 0.4f}, {0.5f, 0.1f}, {0.7f, 0}})
         .Drive(2)
-        .Peak(0.65f);
+        .Peak(0.5f);
 }
 
 Signal NitroIgnition() {
@@ -162,7 +162,7 @@ Signal NitroFlame() {
         .With(Noise(kSeconds, 3).BandPass(2600, 0.9f), 0.3f)
         .With(Tone(Wave::Sine, 2300, kSeconds).Tremolo(6, 0.5f), 0.012f)
         .Loop()
-        .Peak(0.36f);
+        .Peak(0.5f);
 }
 
 /// The valve flutters as it lets the pressure go.

@@ -92,14 +92,14 @@ Signal Exhaust(const Voice& voice, const Curve& rpm, float seconds, float scale 
 
 Signal MainLoop(const Voice& voice) {
     const float rpm = LoopRpm(voice.redLineRpm / kTopSpeedPitch);
-    return Exhaust(voice, rpm, kTakeSeconds, 1 / kTopSpeedPitch).Loop().Peak(0.3f);
+    return Exhaust(voice, rpm, kTakeSeconds, 1 / kTopSpeedPitch).Loop().Peak(0.5f);
 }
 
 /// The intake's roar in the low gears. Its pitch does not keep step with the main loop's, so it is mostly breath.
 Signal IntakeLoop(Voice voice) {
     voice.rasp = 5;
     voice.drive = 1.2f;
-    return Exhaust(voice, LoopRpm(voice.redLineRpm * 0.8f), kTakeSeconds, 1.3f).LowPass(3200).Loop().Peak(0.26f);
+    return Exhaust(voice, LoopRpm(voice.redLineRpm * 0.8f), kTakeSeconds, 1.3f).LowPass(3200).Loop().Peak(0.45f);
 }
 
 /// A blip of the throttle and then a proper rev, for the garage.
@@ -131,11 +131,11 @@ Signal Ignition() {
 
 /// The rumble under a car that pulls away; the race raises it by up to an octave.
 Signal PullingLoop() {
-    return Exhaust(PlainVoice(), LoopRpm(1300), kTakeSeconds).LowPass(900).Loop().Peak(0.2f);
+    return Exhaust(PlainVoice(), LoopRpm(1300), kTakeSeconds).LowPass(900).Loop().Peak(0.36f);
 }
 
 Signal IdleLoop() {
-    return Exhaust(PlainVoice(), LoopRpm(kIdleRpm), kTakeSeconds, 1.2f).LowPass(1100).Loop().Peak(0.18f);
+    return Exhaust(PlainVoice(), LoopRpm(kIdleRpm), kTakeSeconds, 1.2f).LowPass(1100).Loop().Peak(0.32f);
 }
 
 /// Off the throttle: tyre roar and a little gear whine.
@@ -145,7 +145,7 @@ Signal OverrunLoop() {
         .Tremolo(17, 0.35f)
         .With(Tone(Wave::Sine, 1240, kTakeSeconds).Tremolo(5, 0.4f), 0.02f)
         .Loop()
-        .Peak(0.14f);
+        .Peak(0.2f);
 }
 
 Signal SkidLoop() {

@@ -86,11 +86,12 @@ void AudioSource::FollowCamera(float seconds) {
 }
 
 VoiceSettings AudioSource::Settings(float volumeScale) const {
+    const bool surrounds = !fromCamera_ || glm::length(*fromCamera_) <= minDistance;
     return {
         .gain = Limited(volume * volumeScale, 1),
         .pitch = Limited(pitch * dopplerPitch_, kHighestPitch),
         .paused = applicationPaused_,
-        .position = fromCamera_.value_or(vec3(0)),
+        .position = surrounds ? vec3(0) : *fromCamera_,
         .minDistance = minDistance,
         .maxDistance = maxDistance,
     };

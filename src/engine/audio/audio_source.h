@@ -16,7 +16,8 @@ public:
     float pitch = 1;
     bool loop = false;
 
-    /// A positional source is heard from the main camera, fading between the two distances.
+    /// A positional source is heard from the main camera, fading between the two distances. Any closer, it is all
+    /// around: an engine does not come from one side for the driver.
     bool positional = false;
     float minDistance = 1;
     float maxDistance = 500;

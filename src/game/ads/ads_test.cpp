@@ -155,7 +155,7 @@ void AdsTest::ShowBanner(BannerType bannerType) {
     if (adType() == ADTYPE::YOMOB) {
         const bool couldShow = networks_->mediation.CouldShow(SceneOf(ADS::BANNER));
         if (couldShow) networks_->mediation.Show(SceneOf(ADS::BANNER));
-        Log("{} BANNER", couldShow ? "SHOWSHOW" : "NONONONO");
+        Log("{}", couldShow ? "SHOWSHOW BANNER" : "NONONONO BANNER");
     } else if (adType() == ADTYPE::CHUANSHANJIA) {
         ChuanShanjiaData::ShowNativeBannerAd();
     } else if (adType() == ADTYPE::_Vorn) {

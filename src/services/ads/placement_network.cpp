@@ -1,9 +1,11 @@
 #include "services/ads/placement_network.h"
 
+#include "engine/core/log.h"
+
 namespace services {
 
 void PlacementNetwork::Initialize(const std::string& gameId, bool testMode) {
-    testMode_ = testMode;
+    engine::Log("the placement network starts in {} mode", testMode ? "test" : "live");
     if (!gameId.empty() && video_ != Video::Loading) LoadVideo();
 }
 

@@ -15,7 +15,6 @@ public:
 
     /// May be called again, which starts the service afresh.
     void Initialize(const std::string& gameId, bool testMode);
-    bool testMode() const { return testMode_; }
 
     bool IsReady(const std::string& placement) const;
     void Show(const std::string& placement, std::function<void(ShowResult)> onResult);
@@ -26,7 +25,6 @@ private:
     void LoadVideo();
 
     AdPlatform& platform_;
-    bool testMode_ = false;
     Video video_ = Video::None;
 };
 

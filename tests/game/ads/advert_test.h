@@ -4,7 +4,6 @@
 
 #include "engine/host/worker.h"
 #include "game/ads/ad_presenter.h"
-#include "game/racing/flow/match_ui_manger.h"
 #include "support/race_test.h"
 
 namespace game {
@@ -17,8 +16,10 @@ protected:
     /// Long enough for any network to load an advert, or to grant what a finished video has earned.
     static constexpr double kSettleSeconds = 1.2;
 
-    void LaunchOn(const std::string& network, const json& storeChanges = json::object()) {
-        LaunchToMenu(support::ReturningPlayer(storeChanges), {{"adNetwork", network}});
+    void LaunchOn(const std::string& network, json storeChanges = {}, json settings = {}) {
+        storeChanges["OBJECTID"] = "0123456789";  // A player without a row changes names for free.
+        settings["adNetwork"] = network;
+        LaunchToMenu(support::ReturningPlayer(storeChanges), settings);
         Wait(kSettleSeconds);
     }
 
