@@ -1,13 +1,14 @@
+import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { BUILD, eventually, launch } from './programs.mjs';
+import { BUILD, eventually, launch, startServer } from './programs.mjs';
 
 const SCREEN = { width: 844, height: 390 };
 const GRAVITY = 9.81;
 
 /** Chromium posing as an Android phone, driven through its debugging pipe. */
-export class Phone {
+class Phone {
   /** What the console has shown as errors. */
   errors = [];
   bytesReceived = 0;
@@ -18,6 +19,7 @@ export class Phone {
   #lastId = 0;
   #fingers = new Map();
   #angle = 0;
+  #gone = false;
 
   static async start(...flags) {
     const phone = new Phone();
@@ -44,7 +46,10 @@ export class Phone {
       unread = messages.pop();
       messages.forEach((message) => this.#receive(JSON.parse(message)));
     });
-    this.#browser.child.on('exit', () => this.#answers.forEach(({ reject }) => reject(new Error('Chromium has ended'))));
+    this.#browser.ended.then(() => {
+      this.#gone = true;
+      this.#answers.forEach(({ reject }) => reject(new Error('Chromium has ended')));
+    });
 
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
     this.#session = (await this.send('Target.attachToTarget', { targetId, flatten: true })).sessionId;
@@ -73,13 +78,18 @@ export class Phone {
   }
 
   send(method, params = {}) {
+    if (this.#gone) return Promise.reject(new Error('Chromium has ended'));
     const message = { id: ++this.#lastId, method, params, sessionId: this.#session };
     this.#browser.child.stdio[3].write(`${JSON.stringify(message)}\0`);
     return new Promise((resolve, reject) => this.#answers.set(message.id, { resolve, reject }));
   }
 
-  stop() {
-    return this.#browser.stop();
+  async stop() {
+    // Merely killed, it would leave child processes writing to its folder.
+    this.#session = undefined;
+    await this.send('Browser.close').catch(() => {});
+    await this.#browser.ended;
+    await this.#browser.stop();
   }
 
   async evaluate(expression) {
@@ -173,5 +183,26 @@ export class Phone {
     await this.send('Input.insertText', { text });
     await this.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Enter', code: 'Enter', text: '\r', windowsVirtualKeyCode: 13 });
     await this.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
+  }
+}
+
+/** Runs `play` with a phone that has opened that folder of the web build. A console error fails it. */
+export async function withPhone(site, browserFlags, play) {
+  const server = await startServer(site);
+  try {
+    const phone = await Phone.start(...browserFlags);
+    try {
+      await phone.open(server.pageUrl);
+      await play(phone, server);
+      assert.deepEqual(phone.errors, []);
+    } catch (failure) {
+      await phone.shot('failure');
+      console.error(phone.errors.join('\n'));
+      throw failure;
+    } finally {
+      await phone.stop();
+    }
+  } finally {
+    await server.stop();
   }
 }

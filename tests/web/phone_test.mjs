@@ -3,31 +3,10 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { Phone } from './phone.mjs';
-import { eventually, startDesktop, startServer } from './programs.mjs';
+import { withPhone } from './phone.mjs';
+import { eventually, startDesktop } from './programs.mjs';
 
 const MIB = 1024 * 1024;
-
-/** Runs `play` with a phone that has opened that folder of the web build. */
-async function withPhone(site, browserFlags, play) {
-  const server = await startServer(site);
-  try {
-    const phone = await Phone.start(...browserFlags);
-    try {
-      await phone.open(server.pageUrl);
-      await play(phone, server);
-      assert.deepEqual(phone.errors, []);
-    } catch (failure) {
-      await phone.shot('failure');
-      console.error(phone.errors.join('\n'));
-      throw failure;
-    } finally {
-      await phone.stop();
-    }
-  } finally {
-    await server.stop();
-  }
-}
 
 const stored = (phone, key) => phone.evaluate(`JSON.parse(localStorage['passlane/store.json'] ?? '{}').${key}`);
 
@@ -49,6 +28,8 @@ async function startForTheFirstTime(phone) {
 async function steerByTilt(phone) {
   await tapAll(phone, 'W_DownUI/PlayButton', 'W_GameMode/EndLessButton', 'OneWayButton', 'Scene01Button');
   for (const angle of [90, 270]) {
+    // Each try gets an empty road.
+    if (angle !== 90) await tapAll(phone, 'pauseButton', 'restartButton');
     await phone.turn(angle);
     await phone.press('Throttle');
     for (const side of [-1, 1]) {
@@ -64,12 +45,14 @@ async function steerByTilt(phone) {
 
 async function steerByButtons(phone) {
   await tapAll(phone, 'pauseButton', 'optionsButton', 'controlButton', 'caozuoRight', 'W_MainSetting/CloseButton');
+  await tapAll(phone, 'pauseButton', 'restartButton');
+  const before = await phone.untilRace('the race to start again', ({ isStartGame, isPause }) => isStartGame && !isPause);
+  const [button, side] = before.x > 0 ? ['ButtonControls/Left', -1] : ['ButtonControls/Right', 1];
   await phone.press('ButtonControls/Throttle');
-  await phone.press('ButtonControls/Left');
-  const before = await phone.untilRace('the race to go on', ({ isPause }) => !isPause);
-  await phone.untilRace('both fingers to tell', ({ x, speed }) => x < before.x - 3 && speed > before.speed + 2);
+  await phone.press(button);
+  await phone.untilRace('both fingers to tell', ({ x, speed }) => x * side > 2 && speed > 50);
   await phone.shot('buttons');
-  await phone.release('ButtonControls/Left');
+  await phone.release(button);
   await phone.release('ButtonControls/Throttle');
   await tapAll(phone, 'pauseButton', 'homeButton');
 }

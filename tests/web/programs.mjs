@@ -19,7 +19,7 @@ export function launch(program, argumentsFor, stdio) {
     await ended;
     rmSync(folder, { recursive: true, force: true, maxRetries: 10 });
   };
-  return { child, stop };
+  return { child, ended, stop };
 }
 
 /** Asks again and again until the answer is truthy, and gives it. */

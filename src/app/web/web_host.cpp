@@ -17,7 +17,9 @@ void OpenGraphics() {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
-    attributes.alpha = false;
+    // The renderer has a multisampled canvas of its own, and hands over only the finished picture.
+    attributes.antialias = false;
+    attributes.depth = false;
     const auto context = emscripten_webgl_create_context("#screen", &attributes);
     if (context <= 0) throw std::runtime_error("WebGL 2 is not available");
     emscripten_webgl_make_context_current(context);
