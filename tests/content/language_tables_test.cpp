@@ -10,9 +10,9 @@ namespace {
 using LanguageTables = support::EngineTest;
 
 TEST_F(LanguageTables, EachHasATextForEveryKeyWithThePlaceholdersThatTheGameFills) {
-    const std::map<std::string, int> argumentCounts{{"overtake", 2},     {"ride", 2},        {"versionTip", 2},
-                                                    {"missionCount", 1}, {"reachedLv", 1},   {"requiresLv", 1},
-                                                    {"level", 1},        {"offlineTime", 1}, {"less", 1}};
+    const std::map<std::string, int> argumentCounts{
+        {"overtake", 2},   {"ride", 2},  {"versionTip", 2},  {"missionCount", 1}, {"reachedLv", 1},
+        {"requiresLv", 1}, {"level", 1}, {"offlineTime", 1}, {"less", 1},         {"earn", 1}};
     for (const char* language : {"chinese", "english", "korea"}) {
         const std::string file = engine::ReadResource(fmt::format("Configs/Language/{}.json", language));
         const auto table = nlohmann::json::parse(file)["languages"][0];
