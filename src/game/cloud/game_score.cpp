@@ -1,6 +1,7 @@
 #include "game/cloud/game_score.h"
 
 #include <algorithm>
+#include <climits>
 #include <locale>
 #include <sstream>
 
@@ -59,7 +60,9 @@ int GameScore::tier() const {
 }
 
 int GameScore::stars() const {
-    return std::clamp(xing.value_or(0), 0, UserInfo::xings[tier()]);
+    // The top tier has no limit but the need to count one more.
+    const int most = tier() == UserInfo::kTopTier ? INT_MAX - 1 : UserInfo::xings[tier()];
+    return std::clamp(xing.value_or(0), 0, most);
 }
 
 }  // namespace game

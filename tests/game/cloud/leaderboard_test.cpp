@@ -105,7 +105,7 @@ TEST(GameScore, ATierOrStarsOutOfRangeReadAsValidOnes) {
         std::optional<int> chengjiu, xing;
         int tier, stars;
     };
-    for (const Case& each : {Case{{}, {}, 0, 0}, {-1, -1, 0, 0}, {9, 5, 0, 3}, {2, 5, 2, 4}, {8, 5, 8, 5}}) {
+    for (const Case& each : {Case{{}, {}, 0, 0}, {-1, -1, 0, 0}, {9, 5, 0, 3}, {2, 5, 2, 4}, {8, 7, 8, 7}}) {
         GameScore row;
         row.chengjiu = each.chengjiu;
         row.xing = each.xing;

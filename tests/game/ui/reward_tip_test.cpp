@@ -1,6 +1,8 @@
 #include "engine/host/host.h"
 #include "game/core/time_away.h"
 #include "game/core/user_info.h"
+#include "game/ui/frame/main_ui_manager.h"
+#include "game/ui/tips/legacy/coin_windows.h"
 #include "game/ui/tips/w_image_tip.h"
 #include "support/game_test.h"
 
@@ -49,6 +51,18 @@ TEST_F(RewardTip, ATipThatIsFilledAgainShowsItsNewFiguresAndAWayOut) {
     Tap("W_ImageTip/OKButton");
     EXPECT_FALSE(Sees("W_ImageTip"));
     EXPECT_EQ(Stored("MYCOIN"), 5);
+}
+
+TEST_F(RewardTip, TheOlderCoinWindowsStillKeepEachOtherUpToDate) {
+    LaunchToMenu(ReturningPlayer({{"MYCOIN", 5}}));
+    Instantiate(NoGoldManager::kTemplate, MainUIManager::inst->object());
+    UserInfo::Inst().GetCoinTip(40);
+    Wait(0.5);
+    EXPECT_EQ(TextAt("GetCoinTip/getCoinCount"), "40");
+    EXPECT_EQ(TextAt("NoGoldManager/haveCoinText"), "45");
+    Tap("GetCoinTip/cancelButton");
+    Wait(0.5);
+    EXPECT_FALSE(Sees("GetCoinTip"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/ui/rewards/pieces.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
+#include "engine/ui/mesh_effects.h"
 #include "game/ui/results/get_lv_up_tip.h"
 #include "game/ui/results/jiesuan.h"
 #include "game/ui/results/lv_manager.h"
@@ -62,8 +63,9 @@ void AddExperience(Parent summary, W_Completed& panel) {
 /// The card on the left: how the race went.
 void AddSummary(Object& window, W_Completed& panel) {
     Image& card = AddPlate(window, "Summary", at::TopLeft(kSummarySize, {theme::kMargin, kBodyTop}), Plate::Card);
-    Layout& column = AddColumn(card, "Column", at::Fill(0, 8, 0, 0), 6);
-    panel.carImage = AddPicture(column, "carImage", at::Centre({kLineWidth, 180}));
+    Layout& column = AddColumn(card, "Column", at::Fill(0, 26, 0, 10), 6);
+    panel.carImage = AddPicture(column, "carImage", at::Centre({kLineWidth, 0}));
+    panel.carImage->object().Add<Flexible>();
     AddTier(column, panel);
 
     panel.scores = AddBox(column, "scores", at::Centre({kLineWidth, 120}));
@@ -76,8 +78,12 @@ void AddSummary(Object& window, W_Completed& panel) {
     panel.useTimeText = AddLabel(column, "useTimeText", line, {}, theme::kBody.Sized(34));
     panel.useDistanceText = AddLabel(column, "useDistanceText", line, {}, theme::kBody.Sized(34));
     AddExperience(column, panel);
+}
 
-    panel.networkTipText = AddLabel(column, "networkTipText", line, TextKey::WaitPlayers, theme::kNote);
+void AddWaitingSigns(Object& window, W_Completed& panel) {
+    panel.networkTipText = AddLabel(window, "networkTipText", at::Bottom({440, 70}, {80, 60}), TextKey::WaitPlayers,
+                                    theme::kBody.In(theme::kMuted).Left());
+    AddSpinner(*panel.networkTipText, "Spinner", at::Left({60, 60}, {-84, 0}));
     panel.countDownText = AddLabel(window, "countDownText", at::TopRight({260, 90}, {theme::kMargin + 10, 22}), {},
                                    theme::kNumerals.Sized(76).In(theme::kGold).Right());
 }
@@ -124,16 +130,18 @@ void AddRewards(Object& window, W_Completed& panel) {
 }
 
 void AddPlayerTable(Object& window, W_Completed& panel) {
-    Layout& table = AddColumn(window, "players", at::TopRight(kTableSize, {theme::kMargin, kBodyTop}), 10);
+    const Place place = at::TopRight(kTableSize, {theme::kMargin, kBodyTop});
+    Layout& table = AddPlate(window, "players", place, Plate::Card).object().Add<Layout>(Axis::Vertical, 8.0f);
     table.alignment = 0;
+    table.padding = 14;
     panel.players = table.object();
-    for (int place = 1; place <= kTableRows; ++place) {
-        Image& row = AddPlate(table, "Row" + std::to_string(place), at::AlongTop(90), Plate::Well);
-        AddLabel(row, "Name", at::Left({300, 60}, {244, 0}), {}, theme::kBody.Left()).setWraps(false);
+    for (int rank = 1; rank <= kTableRows; ++rank) {
+        Image& row = AddPlate(table, "Row" + std::to_string(rank), at::AlongTop(84, 0, 14), Plate::Well);
+        AddLabel(row, "Name", at::Left({280, 60}, {236, 0}), {}, theme::kBody.Left()).setWraps(false);
         AddLabel(row, "Value", at::Right({210, 60}, {28, 0}), {}, theme::kNumerals.Sized(44).Right()).setWraps(false);
         AddPicture(row, "Car", at::Left({140, 84}, {90, 0}));
-        AddLabel(row, "Place", at::Left({70, 70}, {14, 0}), std::to_string(place),
-                 theme::kNumerals.In(place == 1 ? theme::kGold : theme::kMuted));
+        AddLabel(row, "Place", at::Left({70, 70}, {14, 0}), std::to_string(rank),
+                 theme::kNumerals.In(rank == 1 ? theme::kGold : theme::kMuted));
     }
 }
 
@@ -163,6 +171,7 @@ void BuildResults(Object& root) {
 
     Object& window = AddPopUp(root, kWindowSize);
     panel.resultText = AddTitle(window, "resultText");
+    panel.resultText->object().Add<Outline>(theme::kInk, 2.0f);  // Online it may be yellow or grey.
     panel.resultImage = panel.resultText->object().parent()->Get<Image>();
     panel.resultImage->object().setName("resultImage");
     panel.infoText = AddPatternLabel(window, "infoText", at::Top({920, 52}, {0, 64}), TextKey::mission,
@@ -170,6 +179,7 @@ void BuildResults(Object& root) {
     AddSummary(window, panel);
     AddRewards(window, panel);
     AddPlayerTable(window, panel);
+    AddWaitingSigns(window, panel);
     AddWaysOut(window, panel);
 }
 

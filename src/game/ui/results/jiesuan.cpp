@@ -51,6 +51,7 @@ void Jiesuan::OnFrame() {
 }
 
 void Jiesuan::OnDisconnected() {
+    results_->networkTipText->setShown(false);
     results_->menu->setShown(true);
 }
 

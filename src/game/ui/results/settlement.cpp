@@ -48,9 +48,10 @@ Settlement::Settlement(W_Completed& panel)
       score_(panel.carManager->score()) {}
 
 void Settlement::Run() {
+    const bool twoWay = context_.isNixing;
     switch (context_.gameMode) {
-        case GAMEMODE::ENDLESS: SettleFreeRun(TextKey::endless, "ENDLESS"); break;
-        case GAMEMODE::SPEED: SettleFreeRun(TextKey::speedMode, "SPEED"); break;
+        case GAMEMODE::ENDLESS: SettleFreeRun(TextKey::endless, twoWay ? "ENDLESS_TWOWAY" : "ENDLESS_ONEWAY"); break;
+        case GAMEMODE::SPEED: SettleFreeRun(TextKey::speedMode, twoWay ? "SPEED_TWOWAY" : "SPEED_ONEWAY"); break;
         case GAMEMODE::NETWORK: SettleOnlineRace(); break;
         case GAMEMODE::CAREER: SettleCareerLevel(); break;
     }
@@ -60,13 +61,13 @@ void Settlement::Run() {
     context_.isContinue = false;
 }
 
-void Settlement::SettleFreeRun(TextKey modeName, const std::string& stagePrefix) {
+void Settlement::SettleFreeRun(TextKey modeName, const std::string& stage) {
     panel_.menu->setShown(true);
     panel_.nextObj->setShown(false);
     Write(panel_.resultText, TextKey::summary);
     Write(panel_.infoText, modeName);
     Pay(score_, BonusSource::EndlessResults);
-    EndStageWithEvent(stagePrefix + (context_.isNixing ? "_TWOWAY" : "_ONEWAY"));
+    EndStageWithEvent(stage);
     if (context_.gameMode == GAMEMODE::SPEED) SettleSpeed();
 }
 

@@ -19,7 +19,7 @@ public:
     void Run();
 
 private:
-    void SettleFreeRun(TextKey modeName, const std::string& stagePrefix);
+    void SettleFreeRun(TextKey modeName, const std::string& stage);
     void SettleSpeed();
     void SettleOnlineRace();
     void SettleWorldPlacing();
