@@ -20,6 +20,7 @@ using namespace game;
 
 /// Plans count on no more than this share of what the steering can do.
 constexpr float kSteeringReserve = 0.9f;
+constexpr float kEdgingKmh = 3;
 constexpr float kFullTilt = 0.995f * CarManager::kTiltRange;
 
 std::vector<Obstacle> SeeTraffic() {
@@ -109,13 +110,17 @@ void Autopilot::PlanOvertaking(const CarManager& car, float x) {
     Route route = IsSpeedMatch() ? plan(INFINITY, car.speedModeSpeed) : plan(std::max(pull, car.thdUpSpeed), cruise);
     pedal_ = Pedal::Throttle;
     roadIsClear_ = route.danger == 0;
-    if (!roadIsClear_ && !IsSpeedMatch()) {
-        const Route braking = plan(car.braking(), CarManager::kLowestSpeed);
-        if (braking.danger < route.danger) {
-            route = braking;
-            pedal_ = Pedal::Brake;
-        }
-    }
+
+    const auto consider = [&](Pedal pedal, float acceleration, float finalSpeed) {
+        if (route.danger == 0 || IsSpeedMatch()) return;
+        const Route other = plan(acceleration, finalSpeed);
+        if (other.danger >= route.danger) return;
+        route = other;
+        pedal_ = pedal;
+    };
+    // Edging up to a knot of traffic finds gaps that are too short to take at full throttle.
+    if (!car.isDanqiShootig()) consider(Pedal::Throttle, pull, car.speed + kEdgingKmh);
+    consider(Pedal::Brake, car.braking(), CarManager::kLowestSpeed);
     targetX_ = route.nextX;
 }
 

@@ -6,8 +6,7 @@
 
 namespace content {
 
-/// The car as it is seen on the road, with front wheels "luntai_L" and "luntai_R" that can be turned, and the child
-/// "Exhaust" at the mouth of the right-hand pipe.
+/// The car as it is seen on the road, with its nitro flames and front wheels "luntai_L" and "luntai_R" that can turn.
 void BuildRaceExterior(engine::Object& car, const CarDesign& design);
 
 /// The car at its finest, with its reflection in the turntable and its MainCar.
