@@ -4,6 +4,7 @@
 #include "game/core/loading_manager.h"
 #include "game/online/multiplayer.h"
 #include "game/online/pun_player_prop.h"
+#include "game/racing/flow/world_pause.h"
 #include "game/racing/race_mode.h"
 #include "game/racing/road/ground_manager.h"
 #include "game/racing/units.h"
@@ -170,7 +171,12 @@ TEST_F(RaceEndsTest, InTheWorldRoomOvertakesTouchNoClockAndACrashClosesThePauseO
     EXPECT_TRUE(Sees("WorldPause"));
     Crash();
     EXPECT_FALSE(Sees("WorldPause"));
-    EXPECT_TRUE(Sees("W_Over"));
+
+    Tap("W_Over/CoinButton");
+    AwaitRunning();
+    Tap("pauseButton");
+    FindComponent<WorldPause>()->ClickHome();
+    EXPECT_TRUE(Sees("WorldJiesuan"));
 }
 
 }  // namespace

@@ -15,6 +15,10 @@
 
 namespace game {
 
+void NetworkJiesuan::Open() {
+    Instantiate(kTemplate, MatchUIManger::Inst()->object());
+}
+
 void NetworkJiesuan::OnStart() {
     LoadingManager& context = *LoadingManager::Inst();
     const int score = CarManager::Inst()->score();

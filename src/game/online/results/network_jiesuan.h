@@ -11,6 +11,9 @@ class NetworkJiesuan : public Component {
 public:
     static constexpr const char* kTemplate = "UI/WorldJiesuan";
 
+    /// Places the world results under the race's interface.
+    static void Open();
+
     // Set by the template.
     Handle<Text> curScoreText, useTimeText, bestScoreText;
     Handle<Object> reviewsObj, scoresObj;

@@ -13,11 +13,11 @@
 #include "game/core/user_info.h"
 #include "game/online/multiplayer.h"
 #include "game/online/race/pun_match_manager.h"
+#include "game/online/results/network_jiesuan.h"
 #include "game/racing/driving/car_manager.h"
 #include "game/racing/driving/fangxiangpan.h"
 #include "game/racing/effects/broken_glass.h"
 #include "game/racing/flow/match_ui_manger.h"
-#include "game/racing/flow/world_pause.h"
 #include "game/racing/layers.h"
 #include "game/racing/race_mode.h"
 #include "game/racing/rules/time_match.h"
@@ -146,7 +146,7 @@ void MyCar::GameOver() {
     }
     SoundManager::Inst()->StopTimeSound();
     if (IsWorldRoom()) {
-        Instantiate(WorldPause::kResultsTemplate, matchUI->object());
+        NetworkJiesuan::Open();
     } else {
         UIMgr::OpenPanel<W_Completed>();
     }

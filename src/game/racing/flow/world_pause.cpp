@@ -1,8 +1,8 @@
 #include "game/racing/flow/world_pause.h"
 
-#include "engine/core/scene.h"
 #include "game/core/sound_manager.h"
 #include "game/online/race/pun_match_manager.h"
+#include "game/online/results/network_jiesuan.h"
 #include "game/racing/driving/car_manager.h"
 #include "game/racing/driving/my_car.h"
 #include "game/racing/flow/match_ui_manger.h"
@@ -26,7 +26,7 @@ void WorldPause::ClickHome() {
 
     SoundManager::Inst()->StopTimeSound();
     SoundManager::Click();
-    engine::Instantiate(kResultsTemplate, matchUI.object());
+    NetworkJiesuan::Open();
     object().Destroy();
 }
 

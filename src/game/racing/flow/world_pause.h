@@ -8,7 +8,6 @@ namespace game {
 class WorldPause : public engine::Component {
 public:
     static constexpr const char* kTemplate = "UI/WorldPause";
-    static constexpr const char* kResultsTemplate = "UI/WorldJiesuan";
 
     void ClickContinue();
     /// Leaves the race for the world results.

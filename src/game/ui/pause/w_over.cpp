@@ -63,7 +63,7 @@ void W_Over::ClickCancel() {
     if (IsCareer()) {
         W_Completed::OpenAsLost();
     } else if (IsWorldRoom()) {
-        Instantiate(NetworkJiesuan::kTemplate, MatchUIManger::Inst()->object());
+        NetworkJiesuan::Open();
     } else {
         UIMgr::OpenPanel<W_Completed>();
     }
