@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bench/menu_bench.h"
 #include "bench/rooms_bench.h"
 #include "bench/tables_bench.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv) try {
         if (only != "tables") bench::RunRooms(rooms);
         if (only != "rooms") bench::RunTables(rows);
     });
+
+    app.add_subcommand("menu", "Times the launch and every panel of the menu, in each language.")->callback(bench::RunMenu);
 
     CLI11_PARSE(app, argc, argv);
 } catch (const std::exception& error) {

@@ -4,6 +4,8 @@
 #include "content/scenes/play_context.h"
 #include "content/ui/kit.h"
 #include "content/ui/ui_root.h"
+#include "engine/core/assets.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "game/core/loading_manager.h"
 #include "game/online/pun_turn_manager.h"
@@ -29,9 +31,19 @@ void AddMenuController() {
     }
 }
 
+/// These would stall the panel that first shows them. At launch they are made while the splash stands still.
+void PreloadPictures() {
+    Preload(Art("map/island")->texture);
+    for (const char* atlas : {"SpriteAtlas/Scenes", "SpriteAtlas/CarAtlas"}) {
+        for (const auto& [name, sprite] : Load<SpriteAtlas>(atlas)->sprites) Preload(sprite->texture);
+    }
+    for (const std::string card : {"career", "endless", "speed", "online"}) Preload(Art("cards/" + card)->texture);
+}
+
 void BuildMenuScene() {
     AddPlayContext();
     BuildShowroom();
+    PreloadPictures();
     AddMenuController();
     Object::Create("PunTurnManager").Add<PunTurnManager>();
 }

@@ -19,6 +19,8 @@ void DrawFrame(ivec2 screenSize, const Overlay& overlay);
 
 /// Has the next drawn frame rehearse something that is not in the scene yet.
 void Preload(Piece piece);
+/// Has a costly texture made before it is needed. Each drawn frame makes one, in the order asked for.
+void Preload(TextureRef texture);
 
 /// Of the last frame drawn.
 const FrameStatistics& frameStatistics();

@@ -23,7 +23,7 @@ private:
 };
 
 Object& AddPage(Parent root, float bottom) {
-    AddBackdrop(root);
+    AddBackdrop(root).opaque = true;
     return AddBox(AddSafeArea(root), "Page", at::Fill(0, bottom, 0, theme::kTopBarHeight));
 }
 

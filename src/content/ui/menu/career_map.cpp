@@ -58,7 +58,7 @@ Object& AddMap(Object& root) {
     drag.maxX = 780;
     drag.minY = -300;
     drag.maxY = 260;
-    AddPicture(map, "Island", at::Centre(kIslandSize), "map/island");
+    AddPicture(map, "Island", at::Centre(kIslandSize), "map/island").opaque = true;
     for (const LevelConfig& level : GetConfig::Inst().levelsConfig().levels) AddLevel(map, level);
     return map;
 }
@@ -74,7 +74,7 @@ Object& AddMarker(Object& root) {
 void AddDetails(Object& page, W_Career& panel, CarSceneManager& levels) {
     constexpr float kInset = 28;
     Object& card = AddWindow(page, "Details", at::Right({540, 880}, {theme::kMargin, 0}));
-    levels.sceneImage = AddFramedPicture(card, "sceneImage", at::AlongTop(318, 22, 22));
+    levels.sceneImage = AddFramedPicture(card, "sceneImage", at::AlongTop(330, 18, 18));
     levels.matchCountText = AddPatternLabel(card, "matchCountText", at::AlongTop(80, 350, kInset),
                                             TextKey::missionCount, theme::kTitle.Sized(64));
     levels.matchInfoText =
@@ -103,7 +103,9 @@ void AddDetails(Object& page, W_Career& panel, CarSceneManager& levels) {
 void BuildCareer(Object& root) {
     W_Career& panel = root.Add<W_Career>();
     CarSceneManager& levels = root.Add<CarSceneManager>();
-    root.Add<Image>().setColor(kSea);
+    Image& sea = root.Add<Image>();
+    sea.setColor(kSea);
+    sea.opaque = true;
     levels.lockSprite = Art("pictures/lock");
     levels.ground = AddMap(root);
     levels.jiantouObj = AddMarker(root);

@@ -1,0 +1,108 @@
+#include "bench/menu_bench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <GLES3/gl3.h>
+#include <nlohmann/json.hpp>
+
+#include "app/native/temp_dir.h"
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+#include "playtest/commands.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kSplashSeconds = 0.7;
+constexpr double kOpeningSeconds = 0.7;
+constexpr double kStandingSeconds = 0.5;
+
+struct Visit {
+    const char* panel;
+    const char* tap;
+};
+
+constexpr Visit kTour[] = {
+    {"garage", "W_Start/ScreenImage"},
+    {"another car", "W_Main/leftButton"},
+    {"leaderboard", "ScoreButton"},
+    {"free coins", "FreeCoinButton"},
+    {"settings", "OptionsButton"},
+    {"controls", "controlButton"},
+    {"more games", "MoreGameButton"},
+    {"modes", "W_DownUI/CareerButton"},
+    {"roads", "EndLessButton"},
+    {"scenes", "OneWayButton"},
+    {"scene for sale", "Scene03Button"},
+    {nullptr, "W_ImageTip/CloseButton"},
+    {nullptr, "W_ChooseScene/CloseButton"},
+    {"career map", "W_GameMode/CareerButton"},
+};
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void DrawToTheEnd(playtest::GameRun& run) {
+    run.Draw();
+    glFinish();
+}
+
+/// The lengths in milliseconds of the frames that `play` runs, each simulated and drawn, shortest first.
+std::vector<double> TimeFrames(playtest::GameRun& run, const std::function<void()>& play) {
+    std::vector<double> frames;
+    auto start = Clock::now();
+    run.beforeFrame = [&] {
+        DrawToTheEnd(run);
+        frames.push_back(MillisecondsSince(start));
+        start = Clock::now();
+    };
+    play();
+    run.beforeFrame = nullptr;
+    std::sort(frames.begin(), frames.end());
+    return frames;
+}
+
+void Tour(const std::string& language) {
+    const app::TempDir dataDir;
+    const nlohmann::json player{{"chushihua", 1}, {"LANGUAGE", language}, {"NAME", "Bench"}, {"ISBUYCAR0", 1}};
+    dataDir.Put("store.json", player.dump());
+
+    const auto launch = Clock::now();
+    playtest::GameRun run({.game = {.dataDir = dataDir.path()}});
+    DrawToTheEnd(run);
+    fmt::print("\n{}: first frame after {:.0f} ms\n", language, MillisecondsSince(launch));
+    fmt::print("{:<16}{:>18}{:>19}{:>11}{:>7}\n", "", "worst opening, ms", "median frame, ms", "triangles", "draws");
+
+    playtest::Commands commands(run);
+    const auto measure = [&](const char* panel, const std::function<void()>& open) {
+        const auto opening = TimeFrames(run, open);
+        const auto standing = TimeFrames(run, [&] { run.RunFor(kStandingSeconds); });
+        if (!panel) return;
+        const engine::FrameStatistics& drawn = engine::frameStatistics();
+        fmt::print("{:<16}{:>18.1f}{:>19.1f}{:>11}{:>7}\n", panel, opening.back(), standing[standing.size() / 2],
+                   drawn.triangles, drawn.drawCalls);
+    };
+    measure("behind splash", [&] { run.RunFor(kSplashSeconds); });
+    for (const Visit& visit : kTour) {
+        measure(visit.panel, [&] {
+            commands.Execute(std::string("tap ") + visit.tap);
+            run.RunFor(kOpeningSeconds);
+        });
+    }
+}
+
+}  // namespace
+
+void RunMenu() {
+    const engine::LogListener onlyExceptions([](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Exception) fmt::print(stderr, "{}\n", line);
+    });
+    for (const char* language : {"CHINESE", "KOREA", "ENGLISH"}) Tour(language);
+}
+
+}  // namespace bench

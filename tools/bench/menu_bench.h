@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bench {
+
+/// Launches the real game once in each language, visits every panel of the menu, and prints how long the first frame
+/// takes, the worst frame while each panel opens, and the median frame once it stands.
+void RunMenu();
+
+}  // namespace bench
