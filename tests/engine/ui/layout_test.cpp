@@ -46,5 +46,20 @@ TEST_F(Layouts, TheOverlayCarriesFillsFadesAndClips) {
     EXPECT_EQ(overlay.batches.at(0).clip, (Rect{{430, 220}, {530, 320}}));
 }
 
+TEST_F(Layouts, NothingIsDrawnBeneathAnOpaqueGraphicWhileItCoversTheScreen) {
+    Put<Image>({}, {100, 100});
+    Image& page = Put<Image>({}, {1920, 1080});
+    page.opaque = true;
+    Put<Image>({}, {100, 100});
+    EXPECT_TRUE(BuildOverlay().coversScreen);
+    EXPECT_EQ(BuildOverlay().vertices.size(), 2 * 4);
+
+    page.rect().setAnchoredPosition({10, 0});
+    EXPECT_FALSE(BuildOverlay().coversScreen);
+    page.rect().setAnchoredPosition({0, 0});
+    page.setColor(kWhite.WithAlpha(0.9f));
+    EXPECT_EQ(BuildOverlay().vertices.size(), 3 * 4);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "game/core/helpers/ui_manager.h"
 #include "game/core/panels/ui_mgr.h"
 #include "game/core/version.h"
 #include "game/ui/frame/main_ui_manager.h"
@@ -70,6 +71,11 @@ TEST_F(MenuFrame, NoticesThatNoButtonLeadsToStillWork) {
     UIMgr::OpenPanel<W_GetCarTip>(UILevel::AlwayTop);
     Tap("W_GetCarTip/OKButton");
     EXPECT_FALSE(UIMgr::GetPanel<W_GetCarTip>());
+
+    UIManager::CreateUI("ExitTip");
+    Wait(0.5);
+    Tap("ExitButton");
+    EXPECT_TRUE(run->quitRequested());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "content/ui/kit.h"
 #include "content/ui/menu/menu_panels.h"
+#include "game/core/helpers/exit.h"
 #include "game/core/helpers/ui_ani_tween.h"
+#include "game/ui/frame/main_ui_manager.h"
 #include "game/ui/legacy/main_setting.h"
 #include "game/ui/legacy/w_get_car_tip.h"
 #include "game/ui/tips/w_tip_text.h"
@@ -37,6 +39,19 @@ void BuildVersionTip(Object& root) {
                [&slide] { slide.DestroyWindow(); });
 }
 
+void BuildExitTip(Object& root) {
+    PlaceAt(root, at::Fill());
+    root.Add<UIAniTween>();
+    Exit& exit = root.Add<Exit>();
+    Object& window = AddWindow(root, "Window", at::Centre({900, 460}), TextKey::tips);
+    AddLabel(window, "Question", at::Centre({780, 180}, {0, 50}), TextKey::exitTip, theme::kHeading);
+    Layout& answers = AddRow(window, "Answers", at::AlongBottom(theme::kButtonSize.y, 44));
+    const Place answer = at::Centre(theme::kButtonSize);
+    WireButton(exit, AddButton(answers, "CancelButton", answer, TextKey::cancel, {.color = theme::kSlate}),
+               [&exit] { exit.ClickCanle(); });
+    WireButton(exit, AddButton(answers, "ExitButton", answer, TextKey::exit), [] { MainUIManager::inst->Tuichu(); });
+}
+
 void BuildCarTip(Object& root) {
     W_GetCarTip& panel = root.Add<W_GetCarTip>();
     AddDimmer(root);
@@ -51,6 +66,7 @@ void BuildCarTip(Object& root) {
 void DefineMenuNotices() {
     DefineTemplate("UI/W_TipText", BuildTextTip);
     DefineTemplate("UI/VersionTip", BuildVersionTip);
+    DefineTemplate("UI/ExitTip", BuildExitTip);
     DefineTemplate("UI/W_GetCarTip", BuildCarTip);
     DefineTemplate("UI/MainSetting", [](Object& root) { root.Add<MainSetting>(); });
 }
