@@ -26,8 +26,6 @@ struct Overlay {
     std::vector<OverlayVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
-    /// Nothing shows through, so the cameras need not draw.
-    bool coversScreen = false;
 };
 
 }  // namespace engine

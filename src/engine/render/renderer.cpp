@@ -1,11 +1,13 @@
 #include "engine/render/renderer.h"
 
 #include <array>
+#include <deque>
 #include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/cover.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/flat_pass.h"
 #include "engine/render/gl/image.h"
@@ -98,6 +100,7 @@ std::vector<ScreenEffect*> EffectsOn(const std::vector<Camera*>& cameras, const 
 class Renderer {
 public:
     std::vector<Piece> preloads;
+    std::deque<TextureRef> texturePreloads;
 
     void Draw(ivec2 screenSize, const Overlay& overlay) {
         gl::device().BeginFrame(screenSize);
@@ -107,6 +110,7 @@ public:
         const Cast cast(Reach::Visible);
         if (SceneIsNew(cast)) RehearseScene(cast);
         if (!preloads.empty()) RehearsePreloads(cast);
+        PreloadNextTexture();
         gl::device().statistics = {};
 
         std::vector<Camera*> screenCameras;
@@ -117,8 +121,9 @@ public:
                 screenCameras.push_back(camera);
             }
         }
-        DrawScreen(screenCameras, cast);
-        gl::DrawOverlay(overlay);
+        const auto cover = FindCover(overlay, screenSize);
+        if (!cover) DrawScreen(screenCameras, cast);
+        gl::DrawOverlay(overlay, cover.value_or(0));
     }
 
 private:
@@ -145,6 +150,12 @@ private:
 
     void RehearsePreloads(const Cast& cast) {
         gl::ScenePass({}, cast.atmosphere(), canvas().surface()).Rehearse(std::exchange(preloads, {}));
+    }
+
+    void PreloadNextTexture() {
+        if (texturePreloads.empty()) return;
+        Guarded([&] { texturePreloads.front()->image(); });
+        texturePreloads.pop_front();
     }
 
     void DrawScreen(const std::vector<Camera*>& cameras, const Cast& cast) {
@@ -188,6 +199,10 @@ void Preload(Piece piece) {
     auto& preloads = Local<Renderer>().preloads;
     const auto same = [&](const Piece& other) { return other.mesh == piece.mesh && other.material == piece.material; };
     if (std::none_of(preloads.begin(), preloads.end(), same)) preloads.push_back(std::move(piece));
+}
+
+void Preload(TextureRef texture) {
+    Local<Renderer>().texturePreloads.push_back(std::move(texture));
 }
 
 const FrameStatistics& frameStatistics() {

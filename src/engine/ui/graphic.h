@@ -21,9 +21,6 @@ public:
 
     /// Whether a pointer stops here instead of reaching what lies beneath.
     bool blocksPointer = false;
-    /// A promise that its picture fills its rectangle and has no transparency. While it covers the whole screen,
-    /// nothing beneath it is drawn.
-    bool opaque = false;
     MaterialRef material;
 
     bool stopsPointers() const override { return blocksPointer; }

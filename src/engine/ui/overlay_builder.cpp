@@ -25,19 +25,6 @@ bool IsOutOfSight(const Graphic& graphic, const Placement& placement, float canv
     return std::max(gap.x, gap.y) > kOverhangUnits * canvasScale;
 }
 
-bool CoversScreen(const Graphic& graphic, const Placement& placement) {
-    if (!graphic.opaque || graphic.color().a * placement.tint.a < 1 || placement.clip || placement.zoom != 1) return false;
-    const Rect bounds = BoundsOnScreen(graphic.rect());
-    return bounds.Contains(vec2(0.5f)) && bounds.Contains(vec2(host().screenSize()) - 0.5f);
-}
-
-void StartAnew(Overlay& overlay, bool coversScreen) {
-    overlay.vertices.clear();
-    overlay.indices.clear();
-    overlay.batches.clear();
-    overlay.coversScreen = coversScreen;
-}
-
 Overlay::Batch& BatchFor(Overlay& overlay, Overlay::Batch wanted) {
     if (!overlay.batches.empty()) {
         Overlay::Batch& last = overlay.batches.back();
@@ -49,7 +36,6 @@ Overlay::Batch& BatchFor(Overlay& overlay, Overlay::Batch wanted) {
 
 void AddGraphic(Overlay& overlay, Graphic& graphic, const Placement& placement, float canvasScale) {
     if (graphic.color().a <= 0 || IsOutOfSight(graphic, placement, canvasScale)) return;
-    if (CoversScreen(graphic, placement)) StartAnew(overlay, true);
     const mat4& world = graphic.object().worldMatrix();
     const bool magnified = glm::length(vec2(world[1])) > kMagnifiedFrom * canvasScale;
     const Quads& quads = graphic.quads(canvasScale * (magnified ? 2 : 1));
@@ -76,7 +62,9 @@ void AddGraphic(Overlay& overlay, Graphic& graphic, const Placement& placement, 
 
 const Overlay& BuildOverlay() {
     Overlay& overlay = Local<WidgetOverlay>().overlay;
-    StartAnew(overlay, false);
+    overlay.vertices.clear();
+    overlay.indices.clear();
+    overlay.batches.clear();
     for (const auto& canvas : Canvas::All()) {
         const float scale = canvas->scaleFactor();
         VisitWidgets(*canvas, [&](Widget& widget, const Placement& placement) {

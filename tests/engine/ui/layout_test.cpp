@@ -1,5 +1,6 @@
 #include "engine/ui/layout.h"
 
+#include "engine/render/cover.h"
 #include "engine/ui/image.h"
 #include "widget_test.h"
 
@@ -46,19 +47,16 @@ TEST_F(Layouts, TheOverlayCarriesFillsFadesAndClips) {
     EXPECT_EQ(overlay.batches.at(0).clip, (Rect{{430, 220}, {530, 320}}));
 }
 
-TEST_F(Layouts, NothingIsDrawnBeneathAnOpaqueGraphicWhileItCoversTheScreen) {
+TEST_F(Layouts, OnlyAnOpaqueGraphicOverTheWholeScreenHidesWhatIsBeneath) {
+    const auto cover = [&] { return FindCover(BuildOverlay(), testHost.screen); };
     Put<Image>({}, {100, 100});
     Image& page = Put<Image>({}, {1920, 1080});
-    page.opaque = true;
     Put<Image>({}, {100, 100});
-    EXPECT_TRUE(BuildOverlay().coversScreen);
-    EXPECT_EQ(BuildOverlay().vertices.size(), 2 * 4);
-
+    EXPECT_EQ(cover(), std::nullopt);
+    page.material = std::make_shared<Material>("sprite", Blend::Opaque);
+    EXPECT_EQ(cover(), 1);
     page.rect().setAnchoredPosition({10, 0});
-    EXPECT_FALSE(BuildOverlay().coversScreen);
-    page.rect().setAnchoredPosition({0, 0});
-    page.setColor(kWhite.WithAlpha(0.9f));
-    EXPECT_EQ(BuildOverlay().vertices.size(), 3 * 4);
+    EXPECT_EQ(cover(), std::nullopt);
 }
 
 }  // namespace

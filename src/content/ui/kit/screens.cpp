@@ -23,7 +23,8 @@ private:
 };
 
 Object& AddPage(Parent root, float bottom) {
-    AddBackdrop(root).opaque = true;
+    // Opaque, so that the showroom behind it is not drawn.
+    AddBackdrop(root).material = std::make_shared<Material>("sprite", Blend::Opaque);
     return AddBox(AddSafeArea(root), "Page", at::Fill(0, bottom, 0, theme::kTopBarHeight));
 }
 

@@ -58,7 +58,7 @@ Object& AddMap(Object& root) {
     drag.maxX = 780;
     drag.minY = -300;
     drag.maxY = 260;
-    AddPicture(map, "Island", at::Centre(kIslandSize), "map/island").opaque = true;
+    AddPicture(map, "Island", at::Centre(kIslandSize), "map/island").material = std::make_shared<Material>("sprite", Blend::Opaque);
     for (const LevelConfig& level : GetConfig::Inst().levelsConfig().levels) AddLevel(map, level);
     return map;
 }
@@ -105,7 +105,7 @@ void BuildCareer(Object& root) {
     CarSceneManager& levels = root.Add<CarSceneManager>();
     Image& sea = root.Add<Image>();
     sea.setColor(kSea);
-    sea.opaque = true;
+    sea.material = std::make_shared<Material>("sprite", Blend::Opaque);
     levels.lockSprite = Art("pictures/lock");
     levels.ground = AddMap(root);
     levels.jiantouObj = AddMarker(root);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/flat_pass.h"
 
+#include <span>
+
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/geometry.h"
 
@@ -47,9 +49,10 @@ void ClipTo(const std::optional<Rect>& clip) {
 
 }  // namespace
 
-void DrawOverlay(const Overlay& overlay) {
+void DrawOverlay(const Overlay& overlay, std::size_t firstBatch) {
+    const auto batches = std::span(overlay.batches).subspan(firstBatch);
     // A photograph is drawn when first asked for, which must not happen in the middle of this pass.
-    for (const Overlay::Batch& batch : overlay.batches) {
+    for (const Overlay::Batch& batch : batches) {
         if (batch.texture) batch.texture->image();
     }
     const Surface& screen = device().screen();
@@ -58,7 +61,7 @@ void DrawOverlay(const Overlay& overlay) {
 
     auto& resources = Local<FlatResources>();
     resources.overlay.Upload(overlay.vertices, overlay.indices, Usage::EveryFrame);
-    for (const Overlay::Batch& batch : overlay.batches) {
+    for (const Overlay::Batch& batch : batches) {
         const Material& material = batch.material ? *batch.material : resources.sprite;
         const TextureRef texture = batch.texture ? batch.texture : material.GetTexture(Material::kMainTexture);
         if (!UseFlat(material, texture, screen.size)) continue;
