@@ -24,7 +24,8 @@ int main(int argc, char** argv) try {
         if (only != "rooms") bench::RunTables(rows);
     });
 
-    app.add_subcommand("menu", "Times the launch and every panel of the menu, in each language.")->callback(bench::RunMenu);
+    app.add_subcommand("menu", "Times the launch and every panel of the menu, in each language.")
+        ->callback(bench::RunMenu);
 
     CLI11_PARSE(app, argc, argv);
 } catch (const std::exception& error) {

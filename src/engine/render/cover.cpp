@@ -1,7 +1,5 @@
 #include "engine/render/cover.h"
 
-
-
 namespace engine {
 
 std::optional<std::size_t> FindCover(const Overlay& overlay, ivec2 screenSize) {

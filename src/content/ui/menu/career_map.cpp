@@ -58,7 +58,8 @@ Object& AddMap(Object& root) {
     drag.maxX = 780;
     drag.minY = -300;
     drag.maxY = 260;
-    AddPicture(map, "Island", at::Centre(kIslandSize), "map/island").material = std::make_shared<Material>("sprite", Blend::Opaque);
+    AddPicture(map, "Island", at::Centre(kIslandSize), "map/island").material =
+        std::make_shared<Material>("sprite", Blend::Opaque);
     for (const LevelConfig& level : GetConfig::Inst().levelsConfig().levels) AddLevel(map, level);
     return map;
 }
@@ -80,11 +81,13 @@ void AddDetails(Object& page, W_Career& panel, CarSceneManager& levels) {
     levels.matchInfoText =
         AddPatternLabel(card, "matchInfoText", at::AlongTop(104, 428, kInset), TextKey::finishInTime);
 
-    Image& facts = AddPlate(card, "Facts", at::AlongTop(160, 548, kInset), Plate::Well);
-    Object& road = AddBox(facts, "Road", at::AlongTop(72, 10, 20));
+    Layout& facts =
+        AddColumn(AddPlate(card, "Facts", at::AlongTop(160, 548, kInset), Plate::Well), "Lines", at::Fill(), 0);
+    Object& road = AddBox(facts, "Road", at::AlongTop(72, 0, 20));
     levels.lubiaoImage = AddPicture(road, "lubiaoImage", at::Left({64, 64}));
     levels.roadText = AddLabel(road, "roadText", at::Fill(84, 0, 0, 0), TextKey::oneWay, theme::kBody.Left());
-    levels.earnText = AddPatternLabel(facts, "earnText", at::Fill(104, 8, 20, 82), TextKey::earn, theme::kBody.Left());
+    levels.earnText =
+        AddPatternLabel(facts, "earnText", at::Right({360, 72}, {20, 0}), TextKey::earn, theme::kBody.Left());
     AddPicture(*levels.earnText, "Coin", at::Left({60, 60}, {-82, 0}), "pictures/coin");
 
     const Place action = at::Bottom({484, 124}, {0, 30});
