@@ -24,7 +24,7 @@ void BuildTopBar(Object& root) {
     AddTint(root, "Shade", at::AlongTop(theme::kTopBarHeight + 20), theme::kShade).setSprite(Art("plates/fade"));
     Object& bar = AddBox(AddSafeArea(root), "Bar", at::AlongTop(theme::kTopBarHeight, 0, theme::kMargin));
 
-    Image& profile = AddPlate(bar, "Profile", at::Left({480, 76}, {50, 0}), Plate::Glass);
+    Image& profile = AddPlate(bar, "Profile", at::Left({450, 76}, {50, 0}), Plate::Glass);
     Image& level = AddPicture(bar, "Level", at::Left({100, 108}, {0, -2}), "pictures/level");
     panel.LvText = AddLabel(level, "LvText", at::Fill(16, 14, 18, 6), {}, theme::kNumerals.Sized(52).Raised());
     AddIcon(profile, at::Left({40, 40}, {64, 0}), "user", theme::kMuted);
