@@ -1,5 +1,6 @@
 #include "game/core/settings.h"
 
+#include "content/ui/first_start/sunset_drive.h"
 #include "content/ui/kit.h"
 #include "content/ui/menu/menu_panels.h"
 #include "game/ui/settings/setting_manager.h"
@@ -132,7 +133,9 @@ void BuildSettings(Object& root) {
 void BuildMoreGames(Object& root) {
     W_MoreGame& panel = root.Add<W_MoreGame>();
     Object& window = AddWindow(AddTabPage(root), "Window", at::Centre({1500, 620}, {0, -24}), TextKey::moreGame);
-    Image& poster = AddFramedPicture(window, "Poster", at::Left({850, 484}, {44, -18}), Art("pictures/splash"));
+    Image& poster = AddFramedPicture(window, "Poster", at::Left({850, 484}, {44, -18}));
+    poster.object().Add<Mask>();
+    AddSunsetDrive(poster);
     AddPicture(poster, "Logo", at::Top({528, 120}, {0, 40}), "pictures/logo");
 
     Layout& offer = AddColumn(window, "Offer", at::Fill(920, 40, 40, kWindowHead), 20);
