@@ -66,8 +66,8 @@ TEST_F(CarsTest, TheBuildChoosesBetweenTheBrandedAndThePlainLook) {
     for (const bool branded : {true, false}) {
         SCOPED_TRACE(branded);
         game::UserConfig::Inst()->isBrand = branded;
-        const auto car = engine::Instantiate("MyCars/Bison").Get<game::MainCar>();
-        const auto cockpit = engine::Instantiate("Neishi/Bison").Get<game::CarBodyManager>();
+        const auto car = engine::Instantiate("MyCars/Brumlok").Get<game::MainCar>();
+        const auto cockpit = engine::Instantiate("Neishi/Brumlok").Get<game::CarBodyManager>();
         cockpit->object().GetBelow<game::CarBodyCubeMove>().front()->setEnabled(false);
         run->Step();
 

@@ -13,8 +13,8 @@ namespace {
 using engine::Object;
 
 const std::vector<CarDesign>& Designs() {
-    static const std::vector<CarDesign> designs{Pico(),  Corsair(), Kestrel(), Bison(),
-                                                Sable(), Lumen(),   Tempest(), Zenith()};
+    static const std::vector<CarDesign> designs{Pivvet(),  Orlend(), Skerrik(), Brumlok(),
+                                                Velmere(), Ilvane(),   Torvexa(), Zevrith()};
     return designs;
 }
 

@@ -21,14 +21,14 @@ struct CarDesign {
     CockpitStyle cockpit;
 };
 
-CarDesign Pico();
-CarDesign Corsair();
-CarDesign Kestrel();
-CarDesign Bison();
-CarDesign Sable();
-CarDesign Lumen();
-CarDesign Tempest();
-CarDesign Zenith();
+CarDesign Pivvet();
+CarDesign Orlend();
+CarDesign Skerrik();
+CarDesign Brumlok();
+CarDesign Velmere();
+CarDesign Ilvane();
+CarDesign Torvexa();
+CarDesign Zevrith();
 
 /// The design's emblem on a round plate of that diameter, facing -z; without the brand, the bare plate.
 void AddBadge(MeshBuilder& mesh, const CarDesign& design, float diameter, bool branded);

@@ -28,9 +28,9 @@ void Dress(Coachwork& car) {
 
 }  // namespace
 
-CarDesign Tempest() {
+CarDesign Torvexa() {
     return {
-        .name = "Tempest",
+        .name = "Torvexa",
         .paint = Paint(0xe0161c),
         .shape =
             {.width = 2.0f,

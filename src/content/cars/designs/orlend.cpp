@@ -41,9 +41,9 @@ void Dress(Coachwork& car) {
 
 }  // namespace
 
-CarDesign Corsair() {
+CarDesign Orlend() {
     return {
-        .name = "Corsair",
+        .name = "Orlend",
         .paint = Paint(0x1f5fe0),
         .shape = {.tail = {.z = -2.32f, .sweep = 0.12f, .prow = 0.55f, .lean = 0.12f, .tuck = 0.3f, .lift = 0.08f},
                   .nose = {.z = 2.32f, .corner = 0.22f, .sweep = 0.2f, .prow = 0.52f, .lean = 0.2f, .tuck = 0.08f},

@@ -34,9 +34,9 @@ void Dress(Coachwork& car) {
 
 }  // namespace
 
-CarDesign Pico() {
+CarDesign Pivvet() {
     return {
-        .name = "Pico",
+        .name = "Pivvet",
         .paint = Paint(0x14b4c8),
         .shape = {.width = 1.84f,
                   .floor = 0.19f,

@@ -30,9 +30,9 @@ void Dress(Coachwork& car) {
 
 }  // namespace
 
-CarDesign Sable() {
+CarDesign Velmere() {
     return {
-        .name = "Sable",
+        .name = "Velmere",
         .paint = Paint(0x0c7d58, 0.8f),
         .shape =
             {.width = 1.96f,

@@ -33,9 +33,9 @@ void Dress(Coachwork& car) {
 
 }  // namespace
 
-CarDesign Bison() {
+CarDesign Brumlok() {
     return {
-        .name = "Bison",
+        .name = "Brumlok",
         .paint = Paint(0xf56a10),
         .shape =
             {.width = 1.96f,

@@ -52,9 +52,9 @@ void Dress(Coachwork& car) {
 
 }  // namespace
 
-CarDesign Zenith() {
+CarDesign Zevrith() {
     return {
-        .name = "Zenith",
+        .name = "Zevrith",
         .paint = Paint(0x7a35f0, 0.8f),
         .shape =
             {.width = 2.02f,

@@ -52,9 +52,9 @@ void Dress(Coachwork& car) {
 
 }  // namespace
 
-CarDesign Kestrel() {
+CarDesign Skerrik() {
     return {
-        .name = "Kestrel",
+        .name = "Skerrik",
         .paint = Paint(0xeef0f2),
         .shape = {.width = 1.92f,
                   .floor = 0.21f,
