@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bench/frame_bench.h"
 #include "bench/menu_bench.h"
 #include "bench/rooms_bench.h"
 #include "bench/tables_bench.h"
@@ -9,6 +10,14 @@
 int main(int argc, char** argv) try {
     CLI::App app("Measures the game and its server.");
     app.require_subcommand(1);
+
+    bench::FrameOptions frames;
+    CLI::App* frame = app.add_subcommand("frame", "Times the frames of a race in every scene, from every camera.");
+    frame->add_option("--scene", frames.scenes, "Only these scenes")->check(CLI::Range(1, 3));
+    frame->add_option("--camera", frames.cameras, "Only these views: 0 cockpit, 1 chase, 2 high")
+        ->check(CLI::Range(0, 2));
+    frame->add_option("--seconds", frames.seconds, "Driving time in each race")->check(CLI::Range(1, 600));
+    frame->callback([&] { bench::RunFrames(frames); });
 
     bench::RoomsOptions rooms;
     CLI::App* server = app.add_subcommand("server", "Loads a server with real clients on loopback.");

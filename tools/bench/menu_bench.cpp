@@ -1,21 +1,14 @@
 #include "bench/menu_bench.h"
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
-#include <GLES3/gl3.h>
-#include <nlohmann/json.hpp>
-
-#include "app/native/temp_dir.h"
-#include "engine/core/log.h"
+#include "bench/drawing.h"
 #include "engine/render/renderer.h"
 #include "playtest/commands.h"
 
 namespace bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr double kSplashSeconds = 0.7;
 constexpr double kOpeningSeconds = 0.7;
@@ -43,15 +36,6 @@ constexpr Visit kTour[] = {
     {"career map", "W_GameMode/CareerButton"},
 };
 
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-void DrawToTheEnd(playtest::GameRun& run) {
-    run.Draw();
-    glFinish();
-}
-
 /// The lengths in milliseconds of the frames that `play` runs, each simulated and drawn, shortest first.
 std::vector<double> TimeFrames(playtest::GameRun& run, const std::function<void()>& play) {
     std::vector<double> frames;
@@ -69,8 +53,7 @@ std::vector<double> TimeFrames(playtest::GameRun& run, const std::function<void(
 
 void Tour(const std::string& language) {
     const app::TempDir dataDir;
-    const nlohmann::json player{{"chushihua", 1}, {"LANGUAGE", language}, {"NAME", "Bench"}, {"ISBUYCAR0", 1}};
-    dataDir.Put("store.json", player.dump());
+    PutPlayer(dataDir, {{"LANGUAGE", language}});
 
     const auto launch = Clock::now();
     playtest::GameRun run({.game = {.dataDir = dataDir.path()}});
@@ -99,9 +82,7 @@ void Tour(const std::string& language) {
 }  // namespace
 
 void RunMenu() {
-    const engine::LogListener onlyExceptions([](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Exception) fmt::print(stderr, "{}\n", line);
-    });
+    const engine::LogListener listener(PrintExceptions);
     for (const char* language : {"CHINESE", "KOREA", "ENGLISH"}) Tour(language);
 }
 

@@ -20,13 +20,13 @@ constexpr vec2 kVanishingPoint{0.5f, 0.56f};
 
 /// Red grows from the road ahead toward the screen's edge. Green picks out rays, and blue gives each ray a phase.
 Color RushMaskAt(vec2 uv) {
-    constexpr int kRays = 150;
+    constexpr int kRays = 110;
     const vec2 outward = (uv - kVanishingPoint) * vec2(2, 1.5f);
     const float around = (std::atan2(outward.y, outward.x) / (2 * kPi) + 0.5f) * kRays;
     const float ray = std::floor(around);
-    const float width = std::max(Noise({ray, 0}, kRays) - 0.45f, 0.01f) * 0.6f;
-    return {glm::smoothstep(0.2f, 1.1f, glm::length(outward)), 1 - std::abs(around - ray - 0.5f) / width,
-            Noise({ray, 7}, kRays)};
+    const float brightness = Clamp01(Noise({ray, 0}, kRays) * 2 - 0.8f);
+    const float acrossRay = Clamp01(1 - std::abs(around - ray - 0.5f) * 3.5f);
+    return {glm::smoothstep(0.2f, 1.1f, glm::length(outward)), brightness * acrossRay, Noise({ray, 7}, kRays)};
 }
 
 TextureRef RushMask() {

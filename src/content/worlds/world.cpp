@@ -45,6 +45,8 @@ class Builder {
 public:
     explicit Builder(int sceneNumber) : landscape(LandscapeOf(sceneNumber)) {
         road->SetTexture(engine::Material::kMainTexture, twoWayRoad);
+        // Much of these is hidden by other things, and what is hidden when it is drawn is not shaded.
+        road->queue = tiled_->queue = 1;
     }
 
     const Landscape landscape;

@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/gl/geometry.h"
 
@@ -28,7 +29,7 @@ Mesh::~Mesh() = default;
 gl::Geometry& Mesh::geometry() const {
     if (!geometry_) {
         geometry_ = std::make_unique<gl::Geometry>();
-        geometry_->Upload(vertices_, indices_, gl::Usage::Static);
+        geometry_->Upload(std::exchange(vertices_, {}), indices_, gl::Usage::Static);
     }
     return *geometry_;
 }

@@ -35,6 +35,7 @@ public:
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
     ~Mesh();
 
+    /// Empty from the first time it is drawn, when they move to the GPU.
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
@@ -46,7 +47,7 @@ public:
     gl::Geometry& geometry() const;
 
 private:
-    std::vector<Vertex> vertices_;
+    mutable std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     Bounds bounds_;
     bool glossy_ = false;

@@ -108,7 +108,7 @@ public:
             pictures_ = {Texture::Target(screenSize), Texture::Target(screenSize)};
         }
         const Cast cast(Reach::Visible);
-        if (SceneIsNew(cast)) RehearseScene(cast);
+        if (SceneIsNew(cast)) RehearseScene();
         if (!preloads.empty()) RehearsePreloads(cast);
         PreloadNextTexture();
         gl::device().statistics = {};
@@ -133,13 +133,12 @@ private:
         return true;
     }
 
-    void RehearseScene(const Cast& visible) {
+    void RehearseScene() {
         const Cast everything(Reach::All);
         for (const MeshRenderer* renderer : everything.meshes) {
             for (const auto& level : renderer->levels()) preloads.push_back({level.mesh, renderer->material});
         }
         for (const ParticleEmitter* emitter : everything.emitters) preloads.push_back({nullptr, emitter->material()});
-        RehearsePreloads(visible);
 
         std::set<std::string> shaders;
         for (ScreenEffect* effect : everything.effects) {
@@ -149,7 +148,12 @@ private:
     }
 
     void RehearsePreloads(const Cast& cast) {
-        gl::ScenePass({}, cast.atmosphere(), canvas().surface()).Rehearse(std::exchange(preloads, {}));
+        Atmosphere atmosphere = cast.atmosphere();
+        gl::ScenePass({}, atmosphere, canvas().surface()).Rehearse(preloads);
+        if (std::exchange(atmosphere.headlight, kBlack) != kBlack) {
+            gl::ScenePass({}, atmosphere, canvas().surface()).Rehearse(preloads);
+        }
+        preloads.clear();
     }
 
     void PreloadNextTexture() {

@@ -45,10 +45,8 @@ void Backdrop::Mountains(const std::function<float(float)>& top, Color foot, Col
 }
 
 void Backdrop::Ground(Color atHorizon, Color below) {
-    Band(
-        -2.5f, [](float) { return 0.0f; }, below, atHorizon, 10);
-    Band(
-        -30, [](float) { return -2.5f; }, below, below, 10);
+    const auto horizon = [](float) { return 0.0f; };
+    Band(-3.5f, horizon, below, atHorizon, 10);
 }
 
 void Backdrop::Disc(vec2 centre, vec2 radii, Color middle, Color rim, int sides) {

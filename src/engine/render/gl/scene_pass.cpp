@@ -14,6 +14,9 @@ namespace {
 
 /// The share of the fog's reach at which things begin to dissolve into the sky.
 constexpr float kDissolveShare = 0.8f;
+/// How far ahead of the lamps shaders/lit.frag lets the headlight beam begin and end.
+constexpr float kBeamStart = 2.6f;
+constexpr float kBeamEnd = 70;
 /// Shaders get the time in this cycle, to keep their precision.
 constexpr double kTimeCycleSeconds = 200 * kPi;
 
@@ -32,10 +35,11 @@ struct SceneBlock {
     vec4 headlightPosition;
 };
 
-/// A ball of directions, finest near the horizon where the sky's colour changes fastest.
+/// Finest near the horizon, where the sky's colour changes fastest. Below that it would only be hidden at a price, so
+/// the picture is cleared to the horizon's colour instead.
 MeshRef MakeSkyDome() {
     constexpr int kSides = 32;
-    constexpr float kElevations[] = {-90, -10, 0, 1.5f, 3, 5, 7.5f, 10, 14, 19, 25, 33, 45, 65, 90};
+    constexpr float kElevations[] = {-3, 0, 1.5f, 3, 5, 7.5f, 10, 14, 19, 25, 33, 45, 65, 90};
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     for (float elevation : kElevations) {
@@ -82,13 +86,20 @@ void Develop(const Piece& piece) {
     if (const TextureRef texture = piece.material->GetTexture(Material::kMainTexture)) texture->image();
 }
 
+bool InBeam(const Piece& piece, const Atmosphere& atmosphere) {
+    if (atmosphere.headlight == kBlack) return false;
+    const Bounds bounds = Placed(piece.mesh->bounds(), piece.placement);
+    const float ahead = bounds.centre.z - atmosphere.headlightPosition.z;
+    return ahead + bounds.halfSize.z > kBeamStart && ahead - bounds.halfSize.z < kBeamEnd;
+}
+
 unsigned FeaturesOf(const Piece& piece, const Atmosphere& atmosphere) {
     const Material& material = *piece.material;
     unsigned features = 0;
     if (material.GetTexture(Material::kMainTexture)) features |= kTextured;
     if (material.blend() == Blend::Additive) features |= kAdditive;
     if (piece.mesh->glossy()) features |= kGlossy;
-    if (atmosphere.headlight != kBlack) features |= kHeadlit;
+    if (InBeam(piece, atmosphere)) features |= kHeadlit;
     return features;
 }
 
@@ -128,14 +139,15 @@ void ScenePass::Draw(Background background) {
         return std::pair(a.piece.material->queue, a.distance) < std::pair(b.piece.material->queue, b.distance);
     };
     std::stable_sort(solid_.begin(), solid_.end(), nearFirst);
-    std::stable_sort(dissolving_.begin(), dissolving_.end(), farFirst);
+    std::stable_sort(dissolving_.begin(), dissolving_.end(),
+                     [](const Entry& a, const Entry& b) { return a.distance > b.distance; });
     std::stable_sort(seeThrough_.begin(), seeThrough_.end(), farFirst);
 
     Begin();
     if (background == Background::Keep) {
         glClear(GL_DEPTH_BUFFER_BIT);
     } else {
-        device().Clear(surface_, kClear);
+        device().Clear(surface_, background == Background::Sky ? atmosphere_.horizon.WithAlpha(1) : kClear);
     }
     for (const Entry& entry : solid_) DrawPiece(entry.piece, Layering::Solid);
     if (background == Background::Sky) DrawSky();

@@ -9,8 +9,8 @@ namespace engine::gl {
 
 enum class Background { Sky, Transparent, Keep };
 
-/// One view of some pieces. Solid ones go first and from near to far, so that few pixels are shaded twice; then the
-/// sky fills what is left, and whatever blends goes over it from far to near.
+/// One view of some pieces. Solid ones go first, by queue and from near to far, so that few pixels are shaded twice;
+/// then the sky fills what is left, and whatever blends goes over it from far to near.
 class ScenePass {
 public:
     ScenePass(const Viewpoint& viewpoint, Atmosphere atmosphere, const Surface& surface);
