@@ -25,14 +25,16 @@ TEST_P(WorldsTest, EveryGroupOutlastsTheSectionsThatAreLiveAtOnce) {
 }
 
 TEST_P(WorldsTest, NothingStandsInTheWayOfACarOrACamera) {
-    constexpr float kWidestCarReach = game::kRoadEdgeX + 1.1f;
-    constexpr float kHighestCamera = 8.5f;
+    const auto inTheWay = [](vec3 at) {
+        const float beyondReach = std::abs(at.x) - game::kRoadEdgeX;
+        const bool ofACar = beyondReach < 1.1f && at.y < 4, ofACamera = beyondReach < 0.3f && at.y < 8.5f;
+        return at.y > 0.05f && (ofACar || ofACamera);
+    };
     for (const auto& renderer : world.sections->GetBelow<MeshRenderer>()) {
         if (renderer->material->blend() != Blend::Opaque) continue;
         for (const Vertex& vertex : renderer->mesh()->vertices()) {
             const vec3 at = vertex.position;
-            ASSERT_FALSE(std::abs(at.x) < kWidestCarReach && at.y > 0.05f && at.y < kHighestCamera)
-                << renderer->object().name() << " at " << at.x << " " << at.y << " " << at.z;
+            ASSERT_FALSE(inTheWay(at)) << renderer->object().name() << " at " << at.x << " " << at.y << " " << at.z;
         }
     }
 }

@@ -23,7 +23,8 @@ namespace {
 constexpr const char* kCameraNames[] = {"cockpit", "chase", "high"};
 constexpr int kCarId = 6;
 constexpr int kLevelWithNitro = 15;
-constexpr double kMenuSeconds = 1;
+/// Enough for the menu to make all its pictures.
+constexpr int kMenuFrames = 20;
 constexpr double kEventSeconds = 1;
 constexpr double kPatienceSeconds = 120;
 /// While nothing new happens, only one frame in so many is drawn.
@@ -77,8 +78,10 @@ public:
 
 private:
     void Load(int scene) {
-        run_.RunFor(kMenuSeconds);
-        DrawToTheEnd(run_);
+        for (int frame = 0; frame < kMenuFrames; ++frame) {
+            run_.RunFor(0.05);
+            DrawToTheEnd(run_);
+        }
         game::LoadingManager& context = *game::LoadingManager::Inst();
         context.setCarConfig(game::GetConfig::Inst().carsConfig().GetIDCfg(kCarId));
         context.gameMode = game::GAMEMODE::ENDLESS;

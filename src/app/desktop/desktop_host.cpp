@@ -3,6 +3,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include <malloc.h>
+
 #include "content/catalog.h"
 #include "game/core/settings.h"
 #include "protocol/server_url.h"
@@ -11,6 +13,8 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kLargeBlockBytes = 1 << 19;
 
 std::string ReadSettingsFile(const std::string& path) {
     const fs::path file = fs::absolute(path);
@@ -25,6 +29,9 @@ DesktopHost::DesktopHost(GameOptions options)
     : options_(std::move(options)),
       resources_(fs::canonical("/proc/self/exe").parent_path().parent_path() / "share/passlane"),
       data_(options_.dataDir) {
+    // Left to itself the allocator learns to keep large blocks, and the pictures of every scene would add up.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+
     std::error_code failure;
     fs::create_directories(options_.dataDir, failure);
     if (failure) throw std::system_error(failure, "the data folder " + options_.dataDir + " cannot be used");

@@ -8,7 +8,9 @@
 #include "content/ui/ui_root.h"
 #include "content/worlds/world.h"
 #include "engine/core/pool.h"
+#include "engine/core/unused_assets.h"
 #include "engine/physics/physics.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "game/core/loading_manager.h"
 #include "game/online/pun_turn_manager.h"
@@ -27,6 +29,12 @@ using namespace game;
 constexpr int kSceneCount = 3;
 const std::string kGateTemplate = std::string("Gates/") + Zhongdian::kTemplateName;
 constexpr int kSpareGates = 2;
+
+/// The menu's pictures take more memory than a whole world.
+void ReleaseMenuArt() {
+    ReleaseUnused<Sprite>("art/");
+    ReleaseUnused<Texture>("art/");
+}
 
 void RestrictLayers() {
     physics().RestrictLayer(kPlayerLayer, {kTrafficLayer});
@@ -74,6 +82,7 @@ void AddInterface(CarManager& driving, const World& world) {
 
 // Components are called in the order they are added: the driving model, what moves by its speed, then the controller.
 void BuildRaceScene(int sceneNumber) {
+    ReleaseMenuArt();
     AddPlayContext();
     RestrictLayers();
 

@@ -23,7 +23,7 @@ constexpr int kSceneCount = 3;
 /// From the camera to the middle of a section.
 constexpr float kFarDistance = 105;
 constexpr float kStartLineZ = 34;
-constexpr engine::ivec2 kPostcardSize{768, 512};
+constexpr engine::ivec2 kPostcardSize{600, 400};
 
 Landscape LandscapeOf(int sceneNumber) {
     switch (sceneNumber) {

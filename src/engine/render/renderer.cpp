@@ -100,7 +100,7 @@ std::vector<ScreenEffect*> EffectsOn(const std::vector<Camera*>& cameras, const 
 class Renderer {
 public:
     std::vector<Piece> preloads;
-    std::deque<TextureRef> texturePreloads;
+    std::deque<std::weak_ptr<Texture>> texturePreloads;
 
     void Draw(ivec2 screenSize, const Overlay& overlay) {
         gl::device().BeginFrame(screenSize);
@@ -158,7 +158,7 @@ private:
 
     void PreloadNextTexture() {
         if (texturePreloads.empty()) return;
-        Guarded([&] { texturePreloads.front()->image(); });
+        if (const TextureRef texture = texturePreloads.front().lock()) Guarded([&] { texture->image(); });
         texturePreloads.pop_front();
     }
 

@@ -7,13 +7,20 @@
 #include "engine/render/gl/scene_pass.h"
 
 namespace engine {
+namespace {
+
+/// A picture this wide is never shown small enough to need mipmaps.
+constexpr int kScreenFillingWidth = 1600;
+
+}  // namespace
 
 template <>
 TextureRef ReadAsset<Texture>(const std::string& path) {
     auto file = host().resources().Read(path + ".png");
     if (!file) return nullptr;
     const ivec2 size = PngSize(*file);
-    return Texture::Deferred(size, {.mipmaps = true}, [file = std::move(*file)] { return DecodePng(file); });
+    const bool fillsScreen = size.x >= kScreenFillingWidth;
+    return Texture::Deferred(size, {.mipmaps = !fillsScreen}, [file = std::move(*file)] { return DecodePng(file); });
 }
 
 Texture::Texture(ivec2 size, Options options) : size_(size), options_(options) {

@@ -112,8 +112,13 @@ public:
         return Ground(x, section_.AnyZ());
     }
 
+    /// They lean away from the road, which keeps their fronds out of the high camera.
     void AddPalms(float x, int count) {
-        for (float z : EvenlyAlong(count)) section_.Plant(Palm(section_.AnySeed()), Ground(x, z + x / 3));
+        for (float z : EvenlyAlong(count)) {
+            const float bearing = section_.random.Float(-60, 60) + (x < 0 ? 180 : 0);
+            const vec3 scale(section_.random.Float(0.85f, 1.1f));
+            section_.Place(Palm(section_.AnySeed()), {Ground(x, z + x / 3), {0, bearing, 0}, scale});
+        }
     }
 
     void AddGreenery(int trees, int bushes) {
@@ -191,7 +196,7 @@ void Bridge(Section& section) {
 void Village(Section& section) {
     Shore shore(section, {.hillHeight = 52, .hillFoot = 14, .beachWidth = 5});
     AddGuardRail(section, 1);
-    shore.AddPalms(10.8f, 2);
+    shore.AddPalms(11, 2);
     for (float z : EvenlyAlong(4)) {
         if (section.atGroupEnd() && z * (section.index - 1) > 0) continue;
         section.Place(Villa(section.AnySeed()), {shore.Ground(section.random.Float(-17, -19), z)});
