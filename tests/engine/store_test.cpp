@@ -6,9 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/native/temp_dir.h"
 #include "engine/host/disk_folder.h"
 #include "support/engine_test.h"
-#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -22,7 +22,7 @@ protected:
     }
     int CoinsOnDisk() { return Store(folder).GetInt("coins", -1); }
 
-    support::TempDir dir;
+    app::TempDir dir;
     DiskFolder folder{dir.path()};
 };
 

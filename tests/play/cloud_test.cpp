@@ -47,7 +47,7 @@ protected:
         player.Do("wait 1");
     }
 
-    support::TempDir folder;
+    app::TempDir folder;
     const std::string database = folder / "server.db";
     rig::ServerProcess server{database};
     const std::vector<std::string> shared{"--server", server.url()};

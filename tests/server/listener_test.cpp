@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "app/native/native_network.h"
+#include "app/native/temp_dir.h"
 #include "rig/sockets.h"
-#include "support/temp_dir.h"
 
 namespace server {
 namespace {
@@ -130,7 +130,7 @@ TEST_F(ListenerTest, ConnectingFailsThroughTheClosedEvent) {
 }
 
 TEST_F(ListenerTest, TlsNeedsATrustedCertificateForTheServersName) {
-    const support::TempDir folder;
+    const app::TempDir folder;
     const std::string makeCertificate =
         "cd " + folder.path() +
         " && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test"

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "app/native/temp_dir.h"
 #include "rig/sockets.h"
 #include "server/server.h"
-#include "support/temp_dir.h"
 
 namespace server {
 namespace {
@@ -17,7 +17,7 @@ constexpr std::string_view kTakesGzip = "Accept-Encoding: br, gzip\r\n";
 
 class StaticFilesTest : public testing::Test {
 protected:
-    support::TempDir folder;
+    app::TempDir folder;
     const std::string index = folder.Put("web/index.html", "<p>home");
     Server server{{.webFolder = folder / "web"}};
 };

@@ -24,7 +24,7 @@ protected:
     void Wait(double seconds) { run->RunFor(seconds); }
     bool Logged(std::string_view piece) const;
 
-    TempDir dataDir;
+    app::TempDir dataDir;
     playtest::RunOptions options;
     std::vector<std::string> log;
     std::vector<std::string> exceptions;

@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "app/native/temp_dir.h"
 #include "rig/process.h"
-#include "support/temp_dir.h"
 
 namespace support {
 
@@ -51,10 +51,10 @@ public:
     /// Starts the game again on the same data folder, after quitting it if it still runs.
     void Restart();
 
-    const TempDir& dataDir() const { return dataDir_; }
+    const app::TempDir& dataDir() const { return dataDir_; }
 
 private:
-    TempDir dataDir_;
+    app::TempDir dataDir_;
     std::vector<std::string> options_;
     std::optional<rig::Process> process_;
 };

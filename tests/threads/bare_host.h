@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/native/temp_dir.h"
 #include "engine/host/disk_folder.h"
 #include "engine/host/host.h"
-#include "support/temp_dir.h"
 
 namespace support {
 
@@ -23,7 +23,7 @@ public:
     bool reachable() const override { return online; }
 
 private:
-    TempDir directory_;
+    app::TempDir directory_;
     engine::DiskFolder folder_{directory_.path()};
 };
 

@@ -6,10 +6,10 @@
 #include <fmt/core.h>
 
 #include "app/native/native_network.h"
+#include "app/native/temp_dir.h"
 #include "server/backend/database.h"
 #include "server/server.h"
 #include "services/backend/backend_client.h"
-#include "support/temp_dir.h"
 
 namespace bench {
 namespace {
@@ -73,7 +73,7 @@ void KeepLoggingIn(const std::stop_token& stop, const std::string& url) {
 }  // namespace
 
 void RunTables(int players) {
-    const support::TempDir folder;
+    const app::TempDir folder;
     server::Database(folder / "server.db").Run(kFill, {players});
     const server::Server server({.database = folder / "server.db"});
 

@@ -2,6 +2,7 @@
 #include "game/ads/ads_test.h"
 #include "game/ads/analytics.h"
 #include "game/ads/app_logger.h"
+#include "game/core/grant_coins.h"
 #include "game/core/panels/ui_mgr.h"
 #include "game/core/sound_manager.h"
 #include "game/core/user_info.h"
@@ -20,11 +21,6 @@ constexpr float kCoinTipDelaySeconds = 0.5f;
 void Report(const char* event) {
     AppLogger::onEvent(event, AppLogger::STAGE_LAST);
     Analytics::Event(event);
-}
-
-void GrantCoins(int coins, BonusSource source) {
-    UserInfo::Inst().AddCoins(coins);
-    Analytics::Bonus(coins, source);
 }
 
 }  // namespace

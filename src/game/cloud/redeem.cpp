@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/ads/analytics.h"
 #include "game/cloud/backend.h"
 #include "game/cloud/duihuanma.h"
+#include "game/core/grant_coins.h"
 #include "game/core/user_info.h"
 #include "game/ui/frame/main_ui_manager.h"
 #include "game/ui/tips/w_image_tip.h"
@@ -22,8 +22,7 @@ void Grant(const Duihuanma& prize) {
         case Duihuanma::kPlayerLevel: return store().SetInt(UserInfo::LV, std::clamp(count, 1, UserInfo::kMaxLevel));
         case Duihuanma::kCar: return UserInfo::GrantCar(count);
         case Duihuanma::kCoins:
-            UserInfo::Inst().AddCoins(count);
-            Analytics::Bonus(count, BonusSource::RedeemCode);
+            GrantCoins(count, BonusSource::RedeemCode);
             if (MainUIManager::inst) W_ImageTip::ShowCoinsReceived(count);
     }
 }

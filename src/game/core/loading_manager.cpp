@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/host/host.h"
 #include "engine/motion/routine.h"
+#include "game/ads/ad_presenter.h"
+#include "game/ads/ads_test.h"
 #include "game/core/config/get_config.h"
 #include "game/core/settings.h"
 #include "game/core/user_config.h"
@@ -15,6 +17,7 @@
 #include "game/ui/first_start/w_start.h"
 #include "game/ui/frame/w_down_ui.h"
 #include "game/ui/frame/w_screen.h"
+#include "game/ui/results/w_completed.h"
 #include "game/ui/tips/w_image_tip.h"
 #include "services/anti_addiction.h"
 
@@ -23,7 +26,8 @@ namespace {
 
 constexpr const char* kDateOfExitKey = "DateOfExit";
 constexpr int kSlowPingMilliseconds = 100;
-constexpr float kPauseBetweenTipsSeconds = 0.75f;
+/// Longer than the slowest ad network takes from the end of a video to the tip that tells of its coins.
+constexpr float kPauseBetweenTipsSeconds = 1.25f;
 constexpr int kFirstCar = 0;  // Both its ID and its place in the garage.
 
 using services::AntiAddiction;
@@ -37,15 +41,12 @@ void onAntiAddictionHandler(int resultCode, const std::string& /*message*/) {
     Log("onAntiAddictionHandler{}", resultCode);
 }
 
-void StartAntiAddiction() {
-    constexpr int kUserType = 0;
-    Log("IsAntiAddiction====={}", NeedsAntiAddiction() ? "True" : "False");
-    if (!NeedsAntiAddiction()) return;
-    Log("IsAntiAddictionokokok");
-    AntiAddiction::Configure(
-        {.realName = true, .paymentLimit = true, .playTimeLimit = true, .switchAccountButton = false});
-    AntiAddiction::Init(onAntiAddictionHandler);
-    AntiAddiction::Login(settings().Text("keys.antiAddictionUser"), kUserType);
+/// There is one reward tip, and whoever opens it next replaces its figures: a video's coins or a level-up would cost
+/// the player an unclaimed reward. Nor must it cover a race that a wreck or a continue has only interrupted.
+bool IsGoodMomentForReward() {
+    if (UIMgr::GetPanel<W_ImageTip>() || AdsTest::Inst()->presenter->covered()) return false;
+    const auto results = UIMgr::GetPanel<W_Completed>();
+    return results ? results->menu->shown() : !MatchUIManger::Inst();
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ void LoadingManager::OnFrame() {
     const services::MultiplayerClient& client = Multiplayer();
     isSlow_ = client.ping() >= kSlowPingMilliseconds;
     pingText->setColor(isSlow_ ? kRed : kWhite);
-    pingText->setText(client.isConnected() ? fmt::format("SERVER {}  {}", client.region(), client.ping()) : "");
+    pingText->setText(client.isConnected() ? fmt::format("SERVER:{}  {}", client.region(), client.ping()) : "");
 }
 
 void LoadingManager::WriteFirstRunDefaults() {
@@ -117,6 +118,18 @@ void LoadingManager::WriteFirstRunDefaults() {
          {UserInfo::ZHONGLISENSITIVITY, UserInfo::ANJIANSENSITIVITY, UserInfo::FANGXIANGPANSENSITIVITY}) {
         store().SetFloat(key, 0.5f);
     }
+}
+
+void LoadingManager::StartAntiAddiction() {
+    constexpr int kUserType = 0;
+    Log("IsAntiAddiction====={}", NeedsAntiAddiction() ? "True" : "False");
+    if (!NeedsAntiAddiction()) return;
+    Log("IsAntiAddictionokokok");
+    AntiAddiction::Configure(
+        {.realName = true, .paymentLimit = true, .playTimeLimit = true, .switchAccountButton = false});
+    onAntiAddictionResult = onAntiAddictionHandler;
+    AntiAddiction::Init(onAntiAddictionResult);
+    AntiAddiction::Login(settings().Text("keys.antiAddictionUser"), kUserType);
 }
 
 void LoadingManager::OnApplicationPause(bool paused) {
@@ -145,7 +158,7 @@ void LoadingManager::SaveDate() {
 }
 
 void LoadingManager::GetOffline() {
-    if (MatchUIManger::Inst()) return;
+    if (const auto race = MatchUIManger::Inst(); race && !race->isGameOver) return;
     const DateTime dateOfNow = host().calendarTime();
     dateOfExit = ParseDate(store().GetText(kDateOfExitKey));
     if (!dateOfExit || dateOfNow <= *dateOfExit || isFirstRun()) return;
@@ -156,10 +169,8 @@ void LoadingManager::GetOffline() {
 }
 
 Routine LoadingManager::OfferOfflineReward(int coins, float secondsAway) {
-    // An open tip has figures of its own, and may be followed by a race or by the tip that tells of a video's coins.
-    const auto inTheWay = [] { return UIMgr::GetPanel<W_ImageTip>() || MatchUIManger::Inst(); };
-    while (inTheWay()) {
-        while (inTheWay()) co_await kNextFrame;
+    while (!IsGoodMomentForReward()) {
+        while (!IsGoodMomentForReward()) co_await kNextFrame;
         co_await Seconds{kPauseBetweenTipsSeconds};
     }
     W_ImageTip::ShowOfflineReward(coins, secondsAway);

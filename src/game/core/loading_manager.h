@@ -81,12 +81,14 @@ protected:
 
 private:
     void WriteFirstRunDefaults();
+    void StartAntiAddiction();
     void SaveDate();
     void GetOffline();
     Routine OfferOfflineReward(int coins, float secondsAway);
 
     const CarConfig* carConfig_ = nullptr;
     bool isSlow_ = false;
+    std::function<void(int code, const std::string& message)> onAntiAddictionResult;
     int saveCarCount = 0;
     std::optional<DateTime> dateOfExit;  // As read at the last resume.
 };

@@ -7,12 +7,12 @@
 #include "engine/render/camera.h"
 #include "game/cloud/backend.h"
 #include "game/core/config/get_config.h"
+#include "game/core/helpers/ui_manager.h"
 #include "game/core/language/language_text.h"
 #include "game/core/loading_manager.h"
 #include "game/core/panels/kui_manager.h"
 #include "game/core/panels/ui_mgr.h"
 #include "game/racing/flow/match_ui_manger.h"
-#include "game/ui/frame/main_ui_manager.h"
 #include "game/ui/frame/w_top_ui.h"
 #include "game/ui/tips/legacy/coin_windows.h"
 #include "game/ui/tips/w_image_tip.h"
@@ -62,8 +62,8 @@ void UserInfo::CreateNoCoin(int noCount) {
 
 void UserInfo::GetCoinTip(int coinCount) {
     AddCoins(coinCount);
-    Object& parent = MainUIManager::inst ? MainUIManager::inst->object() : MatchUIManger::Inst()->object();
-    Instantiate(game::GetCoinTip::kTemplate, parent).Get<game::GetCoinTip>()->coinCount = coinCount;
+    Object& tip = Instantiate(game::GetCoinTip::kTemplate, UIManager::SceneInterface());
+    tip.Get<game::GetCoinTip>()->coinCount = coinCount;
     if (NoGoldManager::inst) NoGoldManager::inst->Init();
 }
 

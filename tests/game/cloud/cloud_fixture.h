@@ -24,7 +24,7 @@ protected:
         Wait(0.1);
     }
 
-    TempDir serverDir;
+    app::TempDir serverDir;
     server::Server server{{.database = serverDir / "server.db", .sendmail = "tee " + serverDir / "mail"}};
     server::Database database{serverDir / "server.db"};
     server::Tables operatorsTables{database};

@@ -4,6 +4,7 @@
 #include "game/cloud/leaderboard/w_ranking.h"
 #include "game/cloud/legacy/score_manager.h"
 #include "game/core/panels/ui_mgr.h"
+#include "game/ui/frame/w_down_ui.h"
 
 namespace game {
 namespace {
@@ -82,6 +83,18 @@ TEST_F(LeaderboardTest, ClosesWhenItsQueryFailsAndOpensAgainFromItsTab) {
     Do("network on");
     TapScoreTab();
     EXPECT_EQ(panel().RankingScroll->content().childCount(), 3);
+}
+
+TEST_F(LeaderboardTest, ItsTabIsDarkAgainOnceAnotherIsChosenAfterAFailure) {
+    const auto tabColor = [] {
+        return UIMgr::GetPanel<W_DownUI>()->ScoreButton->object().GetBelow<Text>(Reach::All).at(0)->color();
+    };
+    const Color dark = tabColor();
+    Do("network off");
+    TapScoreTab();
+    EXPECT_NE(tabColor(), dark);
+    Tap("OptionsButton");
+    EXPECT_EQ(tabColor(), dark);
 }
 
 TEST_F(LeaderboardTest, TheOlderWindowShowsUnitsAndTheOwnRow) {

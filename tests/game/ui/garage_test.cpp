@@ -87,10 +87,10 @@ TEST_F(Garage, ATestDriveLastsUntilTheNextVisitToTheMenu) {
     EXPECT_EQ(garage().carIndex(), 0);
 }
 
-TEST_F(Garage, BrowsingWhileTheTabChangesLeavesNoOfferOverTheNextPanel) {
+TEST_F(Garage, ARefreshWhileTheTabChangesLeavesNoOfferOverTheNextPanel) {
     LaunchToMenu();
     Tap("OptionsButton");
-    Do("tap rightButton");
+    UIMgr::GetPanel<W_Main>()->NextCar(true);
     Wait(1);
     EXPECT_FALSE(Sees("BuyButton"));
 }

@@ -38,6 +38,17 @@ TEST_F(MenuFrame, TabsReplaceEachOtherAndTakeNoClickDuringTheWipe) {
     EXPECT_TRUE(Sees("MoreGameButton/SeletImage"));
 }
 
+TEST_F(MenuFrame, APanelOnItsWayOutCannotTakeTheTabBarWithIt) {
+    LaunchToMenu();
+    Tap("W_DownUI/PlayButton");
+    Wait(1);
+    Tap("OptionsButton");
+    EXPECT_THAT(Try("tap W_GameMode/CareerButton"), HasSubstr("covered"));
+    Wait(2);
+    Tap("CarportButton");
+    Do("until W_Main");
+}
+
 TEST_F(MenuFrame, TabsFollowTheChannelAndTheVideos) {
     LaunchToMenu();
     EXPECT_TRUE(Sees("FreeCoinButton"));

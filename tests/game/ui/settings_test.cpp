@@ -86,6 +86,7 @@ TEST_F(SettingsWindow, TheLanguageGoesRoundAndEveryTextFollows) {
 
     Tap("controlButton");
     EXPECT_EQ(TextAt("Steering/Caption"), "灵敏度");
+    EXPECT_FALSE(Logged("needs more than")) << "a label that has not been given its values yet is no error";
 }
 
 TEST_F(SettingsWindow, MirrorsNeedAYesAndTheQuestionGoesWithTheWindow) {

@@ -132,7 +132,7 @@ TEST_F(OnlineMatches, ASpeedMatchOverASlowNetworkEndsInOneTable) {
     Gather(ann, {&bob}, {"Scene3Button", "matchThreeButton"});
     for (Racer& racer : racers) racer->Do("autopilot on");
     StartRace(ann, {&bob});
-    EXPECT_GE(std::stoi(bob->TextAt("pingText").substr(std::size("SERVER auto"))), 400);
+    EXPECT_GE(std::stoi(bob->TextAt("pingText").substr(std::size("SERVER:auto"))), 400);
 
     const auto table = FinalTable(ann);
     EXPECT_THAT(table, AllOf(ElementsAre(_, kFinishTime, _, _), Contains("Ann"), Contains("Bob")));

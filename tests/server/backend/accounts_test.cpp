@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "app/native/temp_dir.h"
 #include "rig/backend_probe.h"
 #include "server/backend/backend_service.h"
 #include "server/server.h"
-#include "support/temp_dir.h"
 
 namespace server {
 namespace {
@@ -34,7 +34,7 @@ protected:
         return rig::Fetch(server.url(), link, "", "password=" + encoded).status;
     }
 
-    support::TempDir folder;
+    app::TempDir folder;
     // No shell reads the command, so the odd file name stays as it is.
     Server server{{.database = folder / "server.db", .sendmail = "tee " + folder / "mail;$HOME"}};
     rig::BackendProbe ann{server.url()};

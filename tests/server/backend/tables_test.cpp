@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "app/native/temp_dir.h"
 #include "rig/backend_probe.h"
 #include "rig/process.h"
-#include "support/temp_dir.h"
 
 namespace server {
 namespace {
@@ -32,7 +32,7 @@ protected:
         return names;
     }
 
-    support::TempDir folder;
+    app::TempDir folder;
     const std::string database = folder / "server.db";
     rig::ServerProcess server{database};
     const std::string annsSecret = services::NewSecret();

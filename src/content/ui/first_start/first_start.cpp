@@ -30,7 +30,8 @@ void BuildSplash(Object& root) {
     W_Start& panel = root.Add<W_Start>();
     AddSunsetDrive(root);
     PopIn(AddPicture(root, "Logo", at::Anchor({0.5f, 0.86f}, {1056, 240}), "pictures/logo"));
-    Pulse(AddLabel(AddSafeArea(root), "Prompt", at::Bottom({560, 90}, {0, 20}), TextKey::touch, theme::kTitle));
+    panel.Prompt = AddLabel(AddSafeArea(root), "Prompt", at::Bottom({560, 90}, {0, 20}), TextKey::touch, theme::kTitle);
+    Pulse(*panel.Prompt);
     panel.ScreenImage = AddBox(root, "ScreenImage").Add<Button>();
 }
 

@@ -125,9 +125,7 @@ Text& AddLabel(Parent parent, std::string name, const Place& place, const Words&
 
 Text& AddPatternLabel(Parent parent, std::string name, const Place& place, TextKey key, const theme::Type& type) {
     Text& label = AddLabel(parent, std::move(name), place, key, type);
-    const auto language = label.object().Get<game::LanguageText>();
-    language->isInit = false;
-    language->isFormat = true;
+    label.object().Get<game::LanguageText>()->isInit = false;
     return label;
 }
 

@@ -59,38 +59,39 @@ void Login::ClickZhuce() {
     user.username = userName->text();
     user.password = confirmPassword->text();
     user.email = email->text();
-    backend->SignUp(user, WhileAlive([this](const Answer<services::UserRow>& answer) {
-                        if (!answer.error) return Log("注册成功");
-                        Log("注册失败, 失败原因为： {}", *answer.error);
-                        if (Mentions(*answer.error, "email"))
-                            ShowResult(registeredError->text() + "请输入有效邮箱或者此邮箱已注册过");
-                        if (Mentions(*answer.error, "username")) ShowResult(registeredError->text() + " 用户名已存在");
-                    }));
+    const auto onAnswer = [this](const Answer<services::UserRow>& answer) {
+        if (!answer.error) return Log("注册成功");
+        Log("注册失败, 失败原因为： {}", *answer.error);
+        if (Mentions(*answer.error, "email")) ShowResult(registeredError->text() + "请输入有效邮箱或者此邮箱已注册过");
+        if (Mentions(*answer.error, "username")) ShowResult(registeredError->text() + " 用户名已存在");
+    };
+    backend->SignUp(user, WhileAlive(onAnswer));
 }
 
 void Login::ClickDenglu() {
-    backend->Login<GameUser>(userName->text(), password->text(), WhileAlive([this](const Answer<GameUser>& answer) {
-                                 if (answer.error) {
-                                     Log("登录失败, 失败原因为： {}", *answer.error);
-                                     return ShowResult("登录有误");
-                                 }
-                                 const GameUser& user = answer.value;
-                                 Log("登录成功, @{}({})", user.username.value_or(""),
-                                     user.life ? std::to_string(*user.life) : "");
-                                 Log("{}", services::Installation().installationId);
-                             }));
+    const auto onAnswer = [this](const Answer<GameUser>& answer) {
+        if (answer.error) {
+            Log("登录失败, 失败原因为： {}", *answer.error);
+            return ShowResult("登录有误");
+        }
+        const GameUser& user = answer.value;
+        Log("登录成功, @{}({})", user.username.value_or(""), user.life ? std::to_string(*user.life) : "");
+        Log("{}", services::Installation().installationId);
+    };
+    backend->Login<GameUser>(userName->text(), password->text(), WhileAlive(onAnswer));
 }
 
 void Login::SendEmail() {
-    backend->ResetPassword(email->text(), WhileAlive([this](const std::optional<std::string>& error) {
-                               if (!error) {
-                                   ShowResult("重置密码请求发送成功！");
-                                   return Log("{}", registeredError->text());
-                               }
-                               Log("重置密码请求失败, 失败原因为： {}", *error);
-                               const bool unknown = Mentions(*error, "no user found with email");
-                               ShowResult(std::string("重置密码请求失败！") + (unknown ? "找不到此邮箱！" : ""));
-                           }));
+    const auto onAnswer = [this](const std::optional<std::string>& error) {
+        if (!error) {
+            ShowResult("重置密码请求发送成功！");
+            return Log("{}", registeredError->text());
+        }
+        Log("重置密码请求失败, 失败原因为： {}", *error);
+        const bool unknown = Mentions(*error, "no user found with email");
+        ShowResult(std::string("重置密码请求失败！") + (unknown ? "找不到此邮箱！" : ""));
+    };
+    backend->ResetPassword(email->text(), WhileAlive(onAnswer));
 }
 
 void Login::ShowNotes() {

@@ -1,15 +1,11 @@
 #include "game/cloud/leaderboard/w_ranking.h"
 
+#include "game/core/helpers/tab_page.h"
 #include "game/core/panels/ui_mgr.h"
 #include "game/core/user_info.h"
 #include "game/ui/frame/w_down_ui.h"
 
 namespace game::inline Kelpra::inline Example {
-namespace {
-
-constexpr float kUnchosenAlpha = 0.2f;
-
-}  // namespace
 
 void W_Ranking::InitUI() {
     settings.push_back({rankingButton, {RankingScroll->object(), Board::kScore, worldRanking}});
@@ -19,17 +15,13 @@ void W_Ranking::InitUI() {
 }
 
 void W_Ranking::OnShow() {
-    GamePanel::OnShow();
     SetSettingButton(rankingButton);
 }
 
 void W_Ranking::SetSettingButton(Handle<Button> button) {
     for (auto& [tabButton, tab] : settings) {
         const bool chosen = tabButton == button;
-        tab.window->setShown(chosen);
-        Color color = tabButton->image()->color();
-        color.a = chosen ? 1 : kUnchosenAlpha;
-        tabButton->image()->setColor(color);
+        ShowTabPage(*tabButton, *tab.window, chosen);
         if (!chosen) continue;
 
         if (tab.list().childCount() == 0 && !tab.loading) Load(tab);

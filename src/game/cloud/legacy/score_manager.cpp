@@ -50,7 +50,8 @@ void ScoreManager::SetRanking(RankingType type) {
 }
 
 void ScoreManager::ClickBack() {
-    object().Get<UIAniTween>()->CloseWindow(true);
+    SoundManager::Click();
+    object().Get<UIAniTween>()->DestroyWindow();
 }
 
 void ScoreManager::LoadList(RankingType type) {
@@ -80,14 +81,15 @@ void ScoreManager::LoadFooter(RankingType type) {
     const std::string rowId = store().GetText(UserInfo::OBJECTID);
     footer->setShown(!rowId.empty());
     if (rowId.empty()) return;
-    UserInfo::bmobPlexa()->Get<GameScore>(GameScore::TABLENAME, rowId, WhileAlive([this, type](const auto& answer) {
-                                              if (QueryFailed(answer.error)) return;
-                                              const GameScore& row = answer.value;
-                                              ownName->setPlainText(row.playerName.value_or(""));
-                                              ownValue->setText(ValueText(type, row));
-                                              ShowCar(*ownCar, row.*BoardOf(type).car);
-                                              ownTime->setText(TimeText(type, row));
-                                          }));
+    const auto onAnswer = [this, type](const Answer<GameScore>& answer) {
+        if (QueryFailed(answer.error)) return;
+        const GameScore& row = answer.value;
+        ownName->setPlainText(row.playerName.value_or(""));
+        ownValue->setText(ValueText(type, row));
+        ShowCar(*ownCar, row.*BoardOf(type).car);
+        ownTime->setText(TimeText(type, row));
+    };
+    UserInfo::bmobPlexa()->Get<GameScore>(GameScore::TABLENAME, rowId, WhileAlive(onAnswer));
 }
 
 }  // namespace game

@@ -5,9 +5,12 @@
 
 namespace game {
 
+Object& UIManager::SceneInterface() {
+    return MainUIManager::inst ? MainUIManager::inst->object() : MatchUIManger::Inst()->object();
+}
+
 Object& UIManager::CreateUI(const std::string& uiName) {
-    Object& parent = MainUIManager::inst ? MainUIManager::inst->object() : MatchUIManger::Inst()->object();
-    return Instantiate("UI/" + uiName, parent);
+    return Instantiate("UI/" + uiName, SceneInterface());
 }
 
 }  // namespace game

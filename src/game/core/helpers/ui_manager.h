@@ -8,7 +8,9 @@ namespace game {
 
 class UIManager : public DataInst<UIManager> {
 public:
-    /// Places a copy of the template "UI/" + `uiName` under the menu's interface, or else under the race's.
+    /// The object of the menu's controller, or else of the race's.
+    static Object& SceneInterface();
+    /// Places a copy of the template "UI/" + `uiName` under it.
     static Object& CreateUI(const std::string& uiName);
 };
 

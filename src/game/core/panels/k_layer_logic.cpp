@@ -67,7 +67,8 @@ void KLayerLogic::SetLayer(UILevel uiLevel, UIPanel& ui) {
 
 void KLayerLogic::AddCommUIPanel(UILevel uiLevel, UIPanel& ui) {
     int* counter = CommCounterOf(uiLevel);
-    AddUIPanel(AutoLayerTag::Comm, ui, counter ? * counter += mNormalPadding : HIDE_INDEX);
+    if (counter) *counter += mNormalPadding;
+    AddUIPanel(AutoLayerTag::Comm, ui, counter ? *counter : HIDE_INDEX);
 }
 
 void KLayerLogic::AddUIPanel(AutoLayerTag tag, UIPanel& ui, int sortIndex) {

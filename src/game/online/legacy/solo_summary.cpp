@@ -1,7 +1,7 @@
 #include "game/online/legacy/solo_summary.h"
 
 #include "engine/core/time.h"
-#include "game/ads/analytics.h"
+#include "game/core/grant_coins.h"
 #include "game/core/language/get_language.h"
 #include "game/core/loading_manager.h"
 #include "game/core/user_info.h"
@@ -22,8 +22,7 @@ void SoloSummary::Settle(int score) {
     if (wonLevel) prize = PrizeFor(*context.levelConfig, context.levelConfig->ID == UserInfo::activeLevel());
 
     const int coins = UserInfo::ClampCoins(std::int64_t{score} + prize.coins + prize.firstClearCoins);
-    UserInfo::Inst().AddCoins(coins);
-    Analytics::Bonus(coins, isCareer ? BonusSource::LevelReward : BonusSource::OnlineResults);
+    GrantCoins(coins, isCareer ? BonusSource::LevelReward : BonusSource::OnlineResults);
     earnedText->setText(std::to_string(coins));
     earnedText->object().parent()->setShown(true);
     nextObj->setShown(wonLevel);

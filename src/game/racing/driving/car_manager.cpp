@@ -123,7 +123,7 @@ Handle<Object> CarManager::sceneCar() {
 }
 
 void CarManager::setScore(int score) {
-    _mScore = score;
+    mScore = score;
     if (IsOnline() && PunMatchManager::inst) PunMatchManager::inst->UpdateScore(score);
 }
 

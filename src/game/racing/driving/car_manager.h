@@ -58,7 +58,7 @@ public:
     /// The cockpit's rev needle, if it has one.
     engine::Handle<engine::Object> upMove;
 
-    int score() const { return _mScore; }
+    int score() const { return mScore; }
     void setScore(int score);
     int dangwei() const { return _mDangwei; }
 
@@ -112,7 +112,7 @@ private:
     engine::Handle<engine::Object> _mCarBody, _mSceneCar;
     CarAttitude attitude_;
 
-    int _mScore = 0;
+    int mScore = 0;
     int _mDangwei = 1;
     /// The last tilt within the working range.
     float tilt_ = 0;

@@ -2,12 +2,11 @@
 
 #include "engine/ui/canvas.h"
 #include "game/core/config/get_config.h"
+#include "game/core/helpers/ui_manager.h"
 #include "game/core/language/language_text.h"
 #include "game/core/loading_manager.h"
 #include "game/core/sound_manager.h"
-#include "game/racing/flow/match_ui_manger.h"
 #include "game/ui/first_start/w_set_name.h"
-#include "game/ui/frame/main_ui_manager.h"
 
 namespace game::inline Kelpra::inline Example {
 
@@ -27,11 +26,7 @@ void W_LanguageInit::SetLanguage() {
     store().SetInt(LoadingManager::kFirstRunDoneKey, 1);
     SoundManager::Click();
     GetConfig::Inst().GetLanguages();
-    if (const auto race = MatchUIManger::Inst()) {
-        LanguageText::RefreshBelow(race->object(), Reach::Visible);
-    } else if (MainUIManager::inst) {
-        LanguageText::RefreshBelow(MainUIManager::inst->object(), Reach::Visible);
-    }
+    LanguageText::RefreshBelow(UIManager::SceneInterface(), Reach::Visible);
     LanguageText::RefreshBelow(KUIManager::Instance().mCanvas->object(), Reach::Visible);
     CloseSelf();
     UIMgr::OpenPanel<W_SetName>(UILevel::AlwayTop);

@@ -51,7 +51,7 @@ void W_DownUI::SlideBack() {
 }
 
 void W_DownUI::InitUI() {
-    const std::pair<Handle<Button>, const char*> clickButtons[] = {
+    clickButtons = {
         {CarportButton, W_Main::NAME},     {CareerButton, W_GameMode::NAME},     {ScoreButton, W_Ranking::NAME},
         {FreeCoinButton, W_WatchAD::NAME}, {OptionsButton, W_MainSetting::NAME}, {MoreGameButton, W_MoreGame::NAME},
     };
@@ -100,8 +100,7 @@ void W_DownUI::MarkSelected(Button& button) {
     SeletImage->setParent(button.object());
     SeletImage->setSiblingIndex(0);
     SeletImage->setLocalPosition({0, SeletImage->localPosition().y, 0});
-    if (lastButton) TintTab(*lastButton, kUnselectedTab);
-    TintTab(button, kSelectedTab);
+    for (const auto& [tab, type] : clickButtons) TintTab(*tab, tab.get() == &button ? kSelectedTab : kUnselectedTab);
     lastButton = button;
 }
 

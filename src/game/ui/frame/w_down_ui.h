@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/text.h"
@@ -47,6 +48,8 @@ private:
     void MarkSelected(Button& button);
     void BuyCar();
     void TestDrive();
+
+    std::vector<std::pair<Handle<Button>, const char*>> clickButtons;  // Each tab with the name of its panel.
 };
 
 }  // namespace game::inline Kelpra::inline Example

@@ -2,6 +2,7 @@
 
 #include "engine/host/host.h"
 #include "engine/motion/tween.h"
+#include "game/core/loading_manager.h"
 #include "game/core/panels/ui_mgr.h"
 
 namespace game::inline Kelpra::inline Example {
@@ -42,6 +43,10 @@ void W_Screen::SetScreen() {
     isClick = false;
     material->SetColor(kShade, kClear);
     ScreenEft->setShown(true);
+
+    // A panel that is about to be replaced must not start anything more.
+    ScreenEft->blocksPointer = true;
+    After(LoadingManager::kPanelDelaySeconds, [this] { ScreenEft->blocksPointer = false; });
 
     TweenShade(1, 0.2f, 0, nullptr);
     TweenMask(Slit(0), 0.2f, 0, [this] {

@@ -5,30 +5,21 @@
 #include "game/core/user_info.h"
 
 namespace game {
-namespace {
 
-constexpr struct {
-    int level;
-    const char* picture;
-} kFeatures[] = {{UserInfo::endlessLv, "malu02"},
-                 {UserInfo::speedModeLv, "speed03"},
-                 {UserInfo::networkModeLv, "wifi02"},
-                 {UserInfo::danqiLv, "danqi_l"},
-                 {UserInfo::shuangxiangLv, "shuangxiang"}};
-
-}  // namespace
-
-void GetLvUpTip::AnnounceUnlocks(int level) {
+void GetLvUpTip::AnnounceUnlocks() {
     for (const CarConfig& car : GetConfig::Inst().carsConfig().cars) {
-        if (car.lvLock != level) continue;
+        if (car.lvLock != UserInfo::lv()) continue;
         UIMgr::OpenMorePanel<GetLvUpTip>()->image->setSprite(UserInfo::GetCarSprite(std::to_string(car.ID)));
     }
-    for (const auto& feature : kFeatures) {
-        if (feature.level == level) CreateGongnengTip(feature.picture);
-    }
+    CreateGongnengTip(UserInfo::endlessLv, "malu02");
+    CreateGongnengTip(UserInfo::speedModeLv, "speed03");
+    CreateGongnengTip(UserInfo::networkModeLv, "wifi02");
+    CreateGongnengTip(UserInfo::danqiLv, "danqi_l");
+    CreateGongnengTip(UserInfo::shuangxiangLv, "shuangxiang");
 }
 
-void GetLvUpTip::CreateGongnengTip(const std::string& functionName) {
+void GetLvUpTip::CreateGongnengTip(int featureLv, const std::string& functionName) {
+    if (featureLv != UserInfo::lv()) return;
     GetLvUpTip& notice = *UIMgr::OpenMorePanel<GetLvUpTip>();
     notice.image->setSprite(UserInfo::GetFunctionSprite(functionName));
     notice.titleText->object().Get<LanguageText>()->SetLanguage(TextKey::featureUnlocked);

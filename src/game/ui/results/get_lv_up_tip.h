@@ -10,15 +10,15 @@ class GetLvUpTip : public Component {
 public:
     static constexpr const char* NAME = "GetLvUpTip";
 
-    /// Opens one notice for each car and each feature that the level unlocks.
-    static void AnnounceUnlocks(int level);
+    /// Opens one notice for each car and each feature that the stored level unlocks.
+    static void AnnounceUnlocks();
 
     Handle<Image> image;
     Handle<Text> titleText;
     Handle<Button> okButton;
 
 private:
-    static void CreateGongnengTip(const std::string& functionName);
+    static void CreateGongnengTip(int featureLv, const std::string& functionName);
 
     void OnCreate() override;
 };

@@ -5,6 +5,7 @@
 #include "game/ads/analytics.h"
 #include "game/ads/app_logger.h"
 #include "game/core/config/get_config.h"
+#include "game/core/grant_coins.h"
 #include "game/core/language/language_text.h"
 #include "game/core/loading_manager.h"
 #include "game/core/user_info.h"
@@ -186,8 +187,7 @@ void Settlement::Pay(std::int64_t coins, BonusSource source) {
     panel_.totalEarn = UserInfo::ClampCoins(coins);
     Write(panel_.scoreRewardText, score_);
     Write(panel_.totalRewardText, panel_.totalEarn);
-    UserInfo::Inst().AddCoins(panel_.totalEarn);
-    Analytics::Bonus(panel_.totalEarn, source);
+    GrantCoins(panel_.totalEarn, source);
 }
 
 void Settlement::SettleScore() {

@@ -2,8 +2,8 @@
 
 #include "engine/motion/routine.h"
 #include "game/ads/ads_test.h"
-#include "game/ads/analytics.h"
 #include "game/core/config/get_config.h"
+#include "game/core/grant_coins.h"
 #include "game/core/links.h"
 #include "game/core/loading_manager.h"
 #include "game/core/user_info.h"
@@ -83,8 +83,7 @@ Routine W_Completed::SetExp() {
 
 void W_Completed::WatchSummaryRewardSuccess() {
     if (!std::exchange(isWatchDouble, false)) return;
-    UserInfo::Inst().AddCoins(movieEarn);
-    Analytics::Bonus(movieEarn, BonusSource::ResultsMultiple);
+    GrantCoins(movieEarn, BonusSource::ResultsMultiple);
     movieReward->setShown(true);
     doubleButton->setShown(false);
     totalRewardText->setText(std::to_string(std::int64_t{movieEarn} + totalEarn));
@@ -92,7 +91,7 @@ void W_Completed::WatchSummaryRewardSuccess() {
 
 void W_Completed::GetRewards() {
     SoundManager::Click();
-    GetLvUpTip::AnnounceUnlocks(UserInfo::lv());
+    GetLvUpTip::AnnounceUnlocks();
 }
 
 void W_Completed::ShowAsLost() {

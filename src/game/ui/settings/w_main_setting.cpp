@@ -3,6 +3,7 @@
 #include "engine/host/host.h"
 #include "game/ads/ads_test.h"
 #include "game/cloud/redeem.h"
+#include "game/core/helpers/tab_page.h"
 #include "game/core/language/language_text.h"
 #include "game/core/panels/ui_mgr.h"
 #include "game/core/sound_manager.h"
@@ -15,16 +16,6 @@
 #include "game/ui/pause/w_pause.h"
 
 namespace game::inline Kelpra::inline Example {
-namespace {
-
-constexpr float kUnchosenPageAlpha = 0.2f;
-
-void ShowPage(Button& button, Object& page, bool chosen) {
-    page.setShown(chosen);
-    button.image()->setColor(button.image()->color().WithAlpha(chosen ? 1 : kUnchosenPageAlpha));
-}
-
-}  // namespace
 
 void W_MainSetting::InitUI() {
     std::string channel(NameOf(UserConfig::Inst()->curQudao()));
@@ -32,8 +23,8 @@ void W_MainSetting::InitUI() {
     QudaoText->setText(channel);
     VersonText->setText(ApplicationVersion());
 
-    for (const auto& button : {infoButton, controlButton})
-        OnClick(button, [this, button] { SetSettingButton(button); });
+    settings = {{infoButton, InfoWindow}, {controlButton, ControlWindow}};
+    for (const auto& tab : settings) OnClick(tab.first, [this, button = tab.first] { SetSettingButton(button); });
     OnClick(ChangeNameButton, [this] { ChangeName(); });
     OnClick(CloseButton, [this] {
         ClickPauseContinue();
@@ -52,15 +43,15 @@ void W_MainSetting::OnShow() {
 }
 
 void W_MainSetting::SetSettingButton(Handle<Button> button) {
-    ShowPage(*infoButton, *InfoWindow, button == infoButton);
-    ShowPage(*controlButton, *ControlWindow, button == controlButton);
+    for (const auto& [tab, page] : settings) ShowTabPage(*tab, *page, tab == button);
 }
 
 void W_MainSetting::SetDuihuanma(const std::string& duihuanma) {
-    RedeemCode(duihuanma, WhileAlive([this](std::optional<TextKey> refusal) {
-                   CodeErrorText->setShown(refusal.has_value());
-                   if (refusal) CodeErrorText->object().Get<LanguageText>()->SetLanguage(*refusal);
-               }));
+    const auto showError = [this](std::optional<TextKey> refusal) {
+        CodeErrorText->setShown(refusal.has_value());
+        if (refusal) CodeErrorText->object().Get<LanguageText>()->SetLanguage(*refusal);
+    };
+    RedeemCode(duihuanma, WhileAlive(showError));
 }
 
 // Without a backend row there is no online play, so the name that creates the row must never cost a video.

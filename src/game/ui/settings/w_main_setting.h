@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -39,6 +41,8 @@ protected:
 
 private:
     void ChangeName();
+
+    std::vector<std::pair<Handle<Button>, Handle<Object>>> settings;  // Each page behind its button.
 };
 
 }  // namespace game::inline Kelpra::inline Example

@@ -2,6 +2,7 @@
 
 #include "game/ads/ads_test.h"
 #include "game/ads/analytics.h"
+#include "game/core/grant_coins.h"
 #include "game/core/language/get_language.h"
 #include "game/core/user_info.h"
 #include "game/ui/modes/w_choose_scene.h"
@@ -21,11 +22,6 @@ ADS SlotOf(TipType type) {
 
 std::string Gain(int coins) {
     return fmt::format("+{}", coins);
-}
-
-void Grant(int coins, BonusSource source) {
-    UserInfo::Inst().AddCoins(coins);
-    Analytics::Bonus(coins, source);
 }
 
 }  // namespace
@@ -143,8 +139,8 @@ void W_ImageTip::RefreshMovieButton() {
 
 void W_ImageTip::ClickOK() {
     if (mData.tipType == TipType::BuyScene) return ClickBuyScene();
-    if (mData.tipType == TipType::LevelUp) Grant(mData.reward, BonusSource::LevelUpReward);
-    if (mData.tipType == TipType::Offline) Grant(mData.reward, BonusSource::OfflineReward);
+    if (mData.tipType == TipType::LevelUp) GrantCoins(mData.reward, BonusSource::LevelUpReward);
+    if (mData.tipType == TipType::Offline) GrantCoins(mData.reward, BonusSource::OfflineReward);
     CloseSelf();
 }
 
@@ -157,7 +153,7 @@ void W_ImageTip::ClickBuyScene() {
 }
 
 void W_ImageTip::WatchMovieSuccess() {
-    Grant(movieReward, BonusSource::OfflineReward);
+    GrantCoins(movieReward, BonusSource::OfflineReward);
 }
 
 }  // namespace game::inline Kelpra::inline Example

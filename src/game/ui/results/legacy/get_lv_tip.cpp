@@ -2,7 +2,6 @@
 
 #include "game/ads/ads_test.h"
 #include "game/core/helpers/ui_ani_tween.h"
-#include "game/core/user_info.h"
 #include "game/ui/results/get_lv_up_tip.h"
 
 namespace game {
@@ -11,7 +10,7 @@ void GetLvTip::OnCreate() {
     WireButton(*this, tripleButton, [] { AdsTest::Inst()->WatchOrGrant(ADS::LVUP); });
     WireButton(*this, closeButton, [this] {
         closeButton->setInteractable(false);
-        GetLvUpTip::AnnounceUnlocks(UserInfo::lv());
+        GetLvUpTip::AnnounceUnlocks();
         object().Get<UIAniTween>()->DestroyWindow();
     });
 }

@@ -2,16 +2,17 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/game_inst.h"
 
 namespace game {
 
 /// An older level-up pop-up, which the reward tip has replaced. Whoever makes it writes its two texts.
-class GetLvTip : public engine::Component {
+class GetLvTip : public GameInst<GetLvTip> {
 public:
     static constexpr const char* kTemplate = "UI/GetLvCoinTip";
 
-    engine::Handle<engine::Text> rewardText, lvText;
-    engine::Handle<engine::Button> tripleButton, closeButton;
+    Handle<Text> rewardText, lvText;
+    Handle<Button> tripleButton, closeButton;
 
 private:
     void OnCreate() override;
