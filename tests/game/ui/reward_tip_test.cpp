@@ -1,4 +1,5 @@
 #include "engine/host/host.h"
+#include "game/core/helpers/ui_manager.h"
 #include "game/core/time_away.h"
 #include "game/core/user_info.h"
 #include "game/ui/frame/main_ui_manager.h"
@@ -63,6 +64,23 @@ TEST_F(RewardTip, TheOlderCoinWindowsStillKeepEachOtherUpToDate) {
     Tap("GetCoinTip/cancelButton");
     Wait(0.5);
     EXPECT_FALSE(Sees("GetCoinTip"));
+}
+
+TEST_F(RewardTip, TheOtherOlderWindowsOpenAndAnswerTheirButtons) {
+    LaunchToMenu();
+    for (const auto& [window, button] : {std::pair{"BuySceneTip", "cancelButton"}, {"GetLvCoinTip", "closeButton"}}) {
+        const Handle<Object> shown = UIManager::CreateUI(window);
+        Wait(0.5);
+        Tap(fmt::format("{}/{}", window, button));
+        Wait(0.5);
+        EXPECT_FALSE(shown) << window;
+    }
+
+    UIManager::CreateUI("OVER");
+    Wait(0.5);
+    Tap("OVER/videoButton");
+    Do("until Adverts/video");
+    EXPECT_FALSE(Sees("OVER/slider"));
 }
 
 }  // namespace
