@@ -1,7 +1,7 @@
+// Pixel for pixel, which is much cheaper than a filtered sample.
 uniform sampler2D _MainTex;
-in vec2 vUv;
 out vec4 fragment;
 
 void main() {
-    fragment = texture(_MainTex, vUv);
+    fragment = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
 }

@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLargeBlockBytes = 1 << 19;
+constexpr int kSpareHeapBytes = 32 << 20;
 
 std::string ReadSettingsFile(const std::string& path) {
     const fs::path file = fs::absolute(path);
@@ -29,8 +30,10 @@ DesktopHost::DesktopHost(GameOptions options)
     : options_(std::move(options)),
       resources_(fs::canonical("/proc/self/exe").parent_path().parent_path() / "share/passlane"),
       data_(options_.dataDir) {
-    // Left to itself the allocator learns to keep large blocks, and the pictures of every scene would add up.
+    // Pictures go back to the system when freed, or those of every scene would add up. The small blocks that a graphics
+    // driver takes and frees in each frame stay, since fetching their pages anew can cost more than the frame.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
 
     std::error_code failure;
     fs::create_directories(options_.dataDir, failure);

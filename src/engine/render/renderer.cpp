@@ -108,7 +108,7 @@ public:
             pictures_ = {Texture::Target(screenSize), Texture::Target(screenSize)};
         }
         const Cast cast(Reach::Visible);
-        if (SceneIsNew(cast)) RehearseScene();
+        if (SceneIsNew(cast)) RehearseScene(cast);
         if (!preloads.empty()) RehearsePreloads(cast);
         PreloadNextTexture();
         gl::device().statistics = {};
@@ -133,17 +133,22 @@ private:
         return true;
     }
 
-    void RehearseScene() {
+    void RehearseScene(const Cast& visible) {
         const Cast everything(Reach::All);
         for (const MeshRenderer* renderer : everything.meshes) {
             for (const auto& level : renderer->levels()) preloads.push_back({level.mesh, renderer->material});
         }
         for (const ParticleEmitter* emitter : everything.emitters) preloads.push_back({nullptr, emitter->material()});
 
+        RehearsePreloads(visible);
+
         std::set<std::string> shaders;
         for (ScreenEffect* effect : everything.effects) {
             if (!effect->expected || effect->running() || !shaders.insert(effect->shader).second) continue;
-            Guarded([&] { effect->Rehearse(pictures_[0], nullptr); });
+            Guarded([&] {
+                effect->Rehearse(pictures_[0], pictures_[1]);
+                effect->Rehearse(pictures_[1], nullptr);
+            });
         }
     }
 

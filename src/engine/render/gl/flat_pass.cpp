@@ -11,6 +11,7 @@ namespace {
 struct FlatResources {
     Material sprite{"sprite", Blend::Alpha};
     Material copy{"copy"};
+    Material stretch{"sprite"};
     Geometry overlay;
     Geometry unitSquare;
 
@@ -74,7 +75,8 @@ void DrawOverlay(const Overlay& overlay, std::size_t firstBatch) {
 void DrawFullScreen(const TextureRef& source, const TextureRef& destination, const Material* material) {
     auto& resources = Local<FlatResources>();
     const Surface surface = destination ? destination->image().surface() : device().screen();
-    if (!UseFlat(material ? *material : resources.copy, source, {1, 1})) return;
+    if (!material) material = source->size() == surface.size ? &resources.copy : &resources.stretch;
+    if (!UseFlat(*material, source, {1, 1})) return;
     BeginFlat(surface);
     resources.unitSquare.Draw(0, 6);
 }

@@ -6,10 +6,26 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+/// Making a buffer of the screen's size stalls a frame. Only one view is in use at a time, so each kind of effect
+/// keeps one for all cameras and all burns.
+struct TrailBuffers {
+    std::map<std::string, TextureRef> byShader;
+
+    TextureRef For(const std::string& shader, ivec2 size) {
+        TextureRef& buffer = byShader[shader];
+        if (!buffer || buffer->size() != size) buffer = Texture::Target(size);
+        return buffer;
+    }
+};
+
+}  // namespace
+
 void TrailEffect::ContinueTrail(const TextureRef& source) {
     const std::uint64_t frame = Local<Clock>().frame;
     const bool fits = accumTexture && accumTexture->size() == source->size();
-    if (!fits) accumTexture = Texture::Target(source->size());
+    if (!fits) accumTexture = Local<TrailBuffers>().For(shader, source->size());
     if (!fits || frame > lastFrameDrawn_ + 1) Blit(source, accumTexture);
     lastFrameDrawn_ = frame;
 }
