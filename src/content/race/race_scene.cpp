@@ -30,10 +30,12 @@ constexpr int kSceneCount = 3;
 const std::string kGateTemplate = std::string("Gates/") + Zhongdian::kTemplateName;
 constexpr int kSpareGates = 2;
 
-/// The menu's pictures take more memory than a whole world.
+/// The menu's large pictures take more memory than a whole world.
 void ReleaseMenuArt() {
-    ReleaseUnused<Sprite>("art/");
-    ReleaseUnused<Texture>("art/");
+    for (const char* prefix : {"art/map/", "art/cards/", "art/splash/"}) {
+        ReleaseUnused<Sprite>(prefix);
+        ReleaseUnused<Texture>(prefix);
+    }
 }
 
 void RestrictLayers() {

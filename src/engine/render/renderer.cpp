@@ -141,9 +141,14 @@ private:
         for (const ParticleEmitter* emitter : everything.emitters) preloads.push_back({nullptr, emitter->material()});
 
         RehearsePreloads(visible);
+        RehearseEffects(everything.effects);
+    }
+
+    void RehearseEffects(const std::vector<ScreenEffect*>& effects) {
+        if (!effects.empty()) canvas().ResolveInto(pictures_[0]->image().surface());
 
         std::set<std::string> shaders;
-        for (ScreenEffect* effect : everything.effects) {
+        for (ScreenEffect* effect : effects) {
             if (!effect->expected || effect->running() || !shaders.insert(effect->shader).second) continue;
             Guarded([&] {
                 effect->Rehearse(pictures_[0], pictures_[1]);
