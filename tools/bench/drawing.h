@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/native/temp_dir.h"
 #include "engine/core/log.h"
@@ -32,6 +34,18 @@ inline void PutPlayer(const app::TempDir& dataDir, const nlohmann::json& changes
 
 inline void PrintExceptions(engine::LogLevel level, std::string_view line) {
     if (level == engine::LogLevel::Exception) engine::PrintLogLine(level, line);
+}
+
+/// Gives each run a peak of memory, and a graphics driver, that no earlier one has touched.
+inline void InOwnProcess(const std::function<void()>& work) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        std::exit(0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || status != 0) throw std::runtime_error("a run failed");
 }
 
 }  // namespace bench

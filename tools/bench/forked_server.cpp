@@ -10,14 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "server/server.h"
-
 namespace bench {
 namespace {
 
-[[noreturn]] void Serve(int urlPipe) try {
+[[noreturn]] void Serve(server::ServerOptions options, int urlPipe) try {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    server::ServerOptions options;
     options.listen.connectionsPerAddress = options.listen.connections;
     const server::Server server(options);
     if (write(urlPipe, server.url().data(), server.url().size()) < 0) _exit(1);
@@ -29,10 +26,10 @@ namespace {
 
 }  // namespace
 
-ForkedServer::ForkedServer() {
+ForkedServer::ForkedServer(const server::ServerOptions& options) {
     int urlPipe[2];
     if (pipe(urlPipe) != 0 || (process_ = fork()) < 0) throw std::runtime_error("cannot start a process");
-    if (process_ == 0) Serve(urlPipe[1]);
+    if (process_ == 0) Serve(options, urlPipe[1]);
 
     close(urlPipe[1]);
     char url[128];

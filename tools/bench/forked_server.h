@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "server/server.h"
+
 namespace bench {
 
 /// A server in a process of its own, so that its memory and processor time can be told from the load's.
 class ForkedServer {
 public:
-    ForkedServer();
+    explicit ForkedServer(const server::ServerOptions& options = {});
     ~ForkedServer();
     ForkedServer(const ForkedServer&) = delete;
     ForkedServer& operator=(const ForkedServer&) = delete;

@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/native/temp_dir.h"
 #include "bench/drawing.h"
@@ -134,18 +132,6 @@ void PrintRace(int scene, int camera, bool mirrors, int seconds) {
                kCameraNames[camera], mirrors ? "on" : "off", Median(race.frameMs), Most(race.frameMs), race.triangles,
                race.drawCalls, Median(race.simulationMs), race.loadMs, usage.ru_maxrss / 1024, Median(race.processorMs),
                Most(race.processorMs));
-}
-
-/// Gives each race a peak of memory, and a graphics driver, that no earlier one has touched.
-void InOwnProcess(const std::function<void()>& work) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        work();
-        std::exit(0);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || status != 0) throw std::runtime_error("a race failed");
 }
 
 }  // namespace

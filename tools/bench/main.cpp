@@ -33,8 +33,10 @@ int main(int argc, char** argv) try {
         if (only != "rooms") bench::RunTables(rows);
     });
 
-    app.add_subcommand("menu", "Times the launch and every panel of the menu, in each language.")
-        ->callback(bench::RunMenu);
+    std::vector<std::string> languages{"CHINESE", "KOREA", "ENGLISH"};
+    CLI::App* menu = app.add_subcommand("menu", "Times the launch and every panel of the menu, in each language.");
+    menu->add_option("--language", languages, "Only these languages")->check(CLI::IsMember(languages));
+    menu->callback([&] { bench::RunMenu(languages); });
 
     CLI11_PARSE(app, argc, argv);
 } catch (const std::exception& error) {

@@ -58,7 +58,11 @@ void Tour(const std::string& language) {
     const auto launch = Clock::now();
     playtest::GameRun run({.game = {.dataDir = dataDir.path()}});
     DrawToTheEnd(run);
-    fmt::print("\n{}: first frame after {:.0f} ms\n", language, MillisecondsSince(launch));
+    const double firstFrame = MillisecondsSince(launch);
+    run.Step();
+    DrawToTheEnd(run);
+    fmt::print("\n{}: first frame after {:.0f} ms, which stays for {:.0f} ms while the menu loads\n", language, firstFrame,
+               MillisecondsSince(launch) - firstFrame);
     fmt::print("{:<16}{:>18}{:>19}{:>11}{:>7}\n", "", "worst opening, ms", "median frame, ms", "triangles", "draws");
 
     playtest::Commands commands(run);
@@ -70,7 +74,7 @@ void Tour(const std::string& language) {
         fmt::print("{:<16}{:>18.1f}{:>19.1f}{:>11}{:>7}\n", panel, opening.back(), standing[standing.size() / 2],
                    drawn.triangles, drawn.drawCalls);
     };
-    measure("behind splash", [&] { run.RunFor(kSplashSeconds); });
+    measure("splash", [&] { run.RunFor(kSplashSeconds); });
     for (const Visit& visit : kTour) {
         measure(visit.panel, [&] {
             commands.Execute(std::string("tap ") + visit.tap);
@@ -81,9 +85,9 @@ void Tour(const std::string& language) {
 
 }  // namespace
 
-void RunMenu() {
+void RunMenu(const std::vector<std::string>& languages) {
     const engine::LogListener listener(PrintExceptions);
-    for (const char* language : {"CHINESE", "KOREA", "ENGLISH"}) Tour(language);
+    for (const std::string& language : languages) InOwnProcess([&] { Tour(language); });
 }
 
 }  // namespace bench

@@ -7,8 +7,8 @@
 
 #include "app/native/native_network.h"
 #include "app/native/temp_dir.h"
+#include "bench/forked_server.h"
 #include "server/backend/database.h"
-#include "server/server.h"
 #include "services/backend/backend_client.h"
 
 namespace bench {
@@ -20,7 +20,9 @@ using services::TableRow;
 using services::UserRow;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kCalls = 300;
+/// Enough to span many logins. Several clients make them in turn, since the server limits each one's rate.
+constexpr int kCalls = 2000;
+constexpr int kCallsPerClient = 400;
 constexpr int kLoggingIn = 2;
 
 /// Two thirds of the players have no online or speed score, as in a real table.
@@ -53,14 +55,15 @@ private:
 };
 
 void Report(std::string_view what, const std::string& url, const std::function<services::Query(int call)>& query) {
-    Player player(url);
+    std::optional<Player> player;
     std::vector<double> times;
     for (int call = 0; call < kCalls; ++call) {
-        times.push_back(player.Time(
+        if (call % kCallsPerClient == 0) player.emplace(url);
+        times.push_back(player->Time(
             [&](BackendClient& client, auto done) { client.Find<TableRow>(kPlayersTable, query(call), done); }));
     }
     std::sort(times.begin(), times.end());
-    fmt::print("{:32} {:9.2f} {:7.2f}\n", what, times[kCalls / 2], times[kCalls * 99 / 100]);
+    fmt::print("{:32} {:9.2f} {:7.2f} {:9.2f}\n", what, times[kCalls / 2], times[kCalls * 99 / 100], times.back());
 }
 
 void KeepLoggingIn(const std::stop_token& stop, const std::string& url) {
@@ -75,7 +78,7 @@ void KeepLoggingIn(const std::stop_token& stop, const std::string& url) {
 void RunTables(int players) {
     const app::TempDir folder;
     server::Database(folder / "server.db").Run(kFill, {players});
-    const server::Server server({.database = folder / "server.db"});
+    const ForkedServer server({.database = folder / "server.db"});
 
     const auto top50 = [](int call) {
         constexpr const char* kBoards[] = {"score", "onlineScore", "speedScore"};
@@ -85,7 +88,7 @@ void RunTables(int players) {
         return services::Query{.where = {{"playername", fmt::format("player {}", players / kCalls * call + 1)}}};
     };
     fmt::print("\nTables with {} players: the time from a client's call to its callback\n", players);
-    fmt::print("{:32} median ms  99% ms\n", "query");
+    fmt::print("{:32} median ms  99% ms  worst ms\n", "query");
     Report("top 50", server.url(), top50);
     Report("name look-up", server.url(), byName);
 

@@ -31,7 +31,7 @@ void AddMenuController() {
     }
 }
 
-/// These would stall the panel that first shows them. At launch they are made while the splash stands still.
+/// These would stall the panel that first shows them. They are made before the splash begins to move.
 void PreloadPictures() {
     Preload(Art("map/island")->texture);
     for (const char* atlas : {"SpriteAtlas/Scenes", "SpriteAtlas/CarAtlas"}) {

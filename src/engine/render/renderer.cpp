@@ -1,7 +1,6 @@
 #include "engine/render/renderer.h"
 
 #include <array>
-#include <deque>
 #include <set>
 
 #include "engine/core/log.h"
@@ -100,7 +99,7 @@ std::vector<ScreenEffect*> EffectsOn(const std::vector<Camera*>& cameras, const 
 class Renderer {
 public:
     std::vector<Piece> preloads;
-    std::deque<std::weak_ptr<Texture>> texturePreloads;
+    std::vector<std::weak_ptr<Texture>> texturePreloads;
 
     void Draw(ivec2 screenSize, const Overlay& overlay) {
         gl::device().BeginFrame(screenSize);
@@ -108,9 +107,9 @@ public:
             pictures_ = {Texture::Target(screenSize), Texture::Target(screenSize)};
         }
         const Cast cast(Reach::Visible);
-        if (SceneIsNew(cast)) RehearseScene(cast);
-        if (!preloads.empty()) RehearsePreloads(cast);
-        PreloadNextTexture();
+        const auto cover = FindCover(overlay, screenSize);
+        const bool firstFrame = !std::exchange(hasDrawn_, true);
+        if (!firstFrame || !cover) Prepare(cast);
         gl::device().statistics = {};
 
         std::vector<Camera*> screenCameras;
@@ -121,12 +120,19 @@ public:
                 screenCameras.push_back(camera);
             }
         }
-        const auto cover = FindCover(overlay, screenSize);
         if (!cover) DrawScreen(screenCameras, cast);
         gl::DrawOverlay(overlay, cover.value_or(0));
     }
 
 private:
+    void Prepare(const Cast& cast) {
+        if (SceneIsNew(cast)) RehearseScene(cast);
+        if (!preloads.empty()) RehearsePreloads(cast);
+        for (const auto& wanted : std::exchange(texturePreloads, {})) {
+            if (const TextureRef texture = wanted.lock()) Guarded([&] { texture->image(); });
+        }
+    }
+
     bool SceneIsNew(const Cast& cast) {
         if (rehearsedCamera_ || cast.cameras.empty()) return false;
         rehearsedCamera_ = cast.cameras.front();
@@ -166,12 +172,6 @@ private:
         preloads.clear();
     }
 
-    void PreloadNextTexture() {
-        if (texturePreloads.empty()) return;
-        if (const TextureRef texture = texturePreloads.front().lock()) Guarded([&] { texture->image(); });
-        texturePreloads.pop_front();
-    }
-
     void DrawScreen(const std::vector<Camera*>& cameras, const Cast& cast) {
         if (cameras.empty()) return gl::device().Clear(gl::device().screen(), kBlack);
         if (!cameras.front()->drawsSky) gl::device().Clear(canvas().surface(), kBlack);
@@ -198,6 +198,7 @@ private:
 
     const gl::SmoothCanvas& canvas() { return pictures_[0]->image().canvas(); }
 
+    bool hasDrawn_ = false;
     std::optional<bool> screenTakesResolve_;
     Handle<Camera> rehearsedCamera_;  // It goes with its scene.
     std::array<TextureRef, 2> pictures_;

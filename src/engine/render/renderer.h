@@ -14,12 +14,13 @@ struct FrameStatistics {
 /// Draws the cameras and then the overlay into the bound framebuffer, which needs neither depth nor multisampling.
 ///
 /// The first frame drawn in a scene also rehearses the scene's hidden meshes and switched-off effects, so that none of
-/// them stalls a later frame.
+/// them stalls a later frame. If the very first frame shows only the overlay, that and all preloading wait for the
+/// second, so that the player has a picture to look at meanwhile.
 void DrawFrame(ivec2 screenSize, const Overlay& overlay);
 
 /// Has the next drawn frame rehearse something that is not in the scene yet.
 void Preload(Piece piece);
-/// Has a costly texture made before it is needed. Each drawn frame makes one, in the order asked for.
+/// Has the next drawn frame make a costly texture before it is needed.
 void Preload(TextureRef texture);
 
 /// Of the last frame drawn.

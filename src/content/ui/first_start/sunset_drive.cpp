@@ -83,6 +83,7 @@ void AddCar(Image& backdrop, const std::string& art, float lane, float nearness,
 
 void AddSunsetDrive(Parent parent) {
     Image& backdrop = AddBackdrop(parent, "splash/sunset");
+    backdrop.material = std::make_shared<Material>("sprite", Blend::Opaque);  // What lies behind is then not drawn.
     AddRoadside(backdrop);
     AddCar(backdrop, "car_white", -1, 0.28f, 1);
     AddCar(backdrop, "car_blue", 1.02f, 0.42f, 2);

@@ -8,6 +8,7 @@ void Device::BeginFrame(ivec2 screenSize) {
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     screen_ = {static_cast<GLuint>(bound), screenSize};
+    scratchCanvases_.clear();
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -34,6 +35,10 @@ const Program* Device::FindProgram(const std::string& shader, unsigned features)
     auto& program = slot.first->second;
     if (slot.second) Guarded([&] { program = std::make_unique<Program>(shader, features); });
     return program.get();
+}
+
+const SmoothCanvas& Device::ScratchCanvas(ivec2 size) {
+    return scratchCanvases_.try_emplace({size.x, size.y}, size).first->second;
 }
 
 Device& device() {

@@ -23,11 +23,14 @@ public:
 
     /// None for a shader that does not compile, which is logged once.
     const Program* FindProgram(const std::string& shader, unsigned features);
+    /// For drawing and resolving at once. Whoever asks for this size in the same frame gets the same one.
+    const SmoothCanvas& ScratchCanvas(ivec2 size);
     const TextureRef& white() const { return white_; }
 
 private:
     Surface screen_;
     std::map<std::pair<std::string, unsigned>, std::unique_ptr<Program>> programs_;
+    std::map<std::pair<int, int>, SmoothCanvas> scratchCanvases_;
     TextureRef white_ = Texture::Painted({1, 1}, {}, [](vec2) { return kWhite; });
 };
 

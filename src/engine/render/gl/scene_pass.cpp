@@ -238,7 +238,7 @@ void ScenePass::DrawPiece(const Piece& piece, Layering layering) {
 }
 
 void DrawStill(const Still& still, Image& image) {
-    const SmoothCanvas canvas(image.size());
+    const SmoothCanvas& canvas = device().ScratchCanvas(image.size());
     ScenePass pass(still.viewpoint, still.atmosphere, canvas.surface());
     for (const Piece& piece : still.pieces) pass.Add(piece);
     pass.Draw(still.drawsSky ? Background::Sky : Background::Transparent);
