@@ -61,8 +61,8 @@ void Tour(const std::string& language) {
     const double firstFrame = MillisecondsSince(launch);
     run.Step();
     DrawToTheEnd(run);
-    fmt::print("\n{}: first frame after {:.0f} ms, which stays for {:.0f} ms while the menu loads\n", language, firstFrame,
-               MillisecondsSince(launch) - firstFrame);
+    fmt::print("\n{}: first frame after {:.0f} ms, which stays for {:.0f} ms while the menu loads\n", language,
+               firstFrame, MillisecondsSince(launch) - firstFrame);
     fmt::print("{:<16}{:>18}{:>19}{:>11}{:>7}\n", "", "worst opening, ms", "median frame, ms", "triangles", "draws");
 
     playtest::Commands commands(run);
