@@ -22,7 +22,9 @@ void GlyphAtlas::StartAfresh() {
 }
 
 void GlyphAtlas::Begin(int side) {
-    texture_ = Texture::Deferred(ivec2(side), {}, [side] { return Bitmap{ivec2(side), std::vector<std::uint8_t>(side * side * 4)}; });
+    texture_ = Texture::Deferred(ivec2(side), {}, [side] {
+        return Bitmap{ivec2(side), std::vector<std::uint8_t>(side * side * 4)};
+    });
     entries_.clear();
     cursor_ = {};
     shelfHeight_ = 0;
