@@ -14,7 +14,7 @@ using engine::Object;
 
 const std::vector<CarDesign>& Designs() {
     static const std::vector<CarDesign> designs{Pivvet(),  Orlend(), Skerrik(), Brumlok(),
-                                                Velmere(), Ilvane(), Torvexa(), Zevrith()};
+                                                Velmere(), Halvyn(), Quorrax(), Zevrith()};
     return designs;
 }
 

@@ -26,8 +26,8 @@ CarDesign Orlend();
 CarDesign Skerrik();
 CarDesign Brumlok();
 CarDesign Velmere();
-CarDesign Ilvane();
-CarDesign Torvexa();
+CarDesign Halvyn();
+CarDesign Quorrax();
 CarDesign Zevrith();
 
 /// The design's emblem on a round plate of that diameter, facing -z; without the brand, the bare plate.

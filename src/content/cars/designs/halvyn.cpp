@@ -31,9 +31,9 @@ void Dress(Coachwork& car) {
 
 }  // namespace
 
-CarDesign Ilvane() {
+CarDesign Halvyn() {
     return {
-        .name = "Ilvane",
+        .name = "Halvyn",
         .paint = Paint(0xffc414),
         .shape = {.floor = 0.14f,
                   .tail = {.z = -2.08f,

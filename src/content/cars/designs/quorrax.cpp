@@ -28,9 +28,9 @@ void Dress(Coachwork& car) {
 
 }  // namespace
 
-CarDesign Torvexa() {
+CarDesign Quorrax() {
     return {
-        .name = "Torvexa",
+        .name = "Quorrax",
         .paint = Paint(0xe0161c),
         .shape =
             {.width = 2.0f,
