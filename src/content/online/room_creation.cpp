@@ -63,10 +63,10 @@ void BuildRoomCreation(W_CreateRoom& panel) {
     AddScenes(form, panel);
     AddOptions(form, panel);
 
-    AddLabel(form, "NameLabel", at::BottomLeft({240, 116}, {0, 60}), TextKey::roomname,
-             theme::kBody.In(theme::kMuted).Left());
+    Image& name = AddPlate(form, "Name", at::BottomLeft({860, 132}, {0, 52}), Plate::Card);
+    AddLabel(name, "Caption", at::Left({220, 100}, {28, 3}), TextKey::roomname, theme::kBody.Left());
     panel.RoomNameInputField =
-        AddField(form, "RoomNameInputField", at::BottomLeft({610, 116}, {250, 60}), kRoomNameCharacters);
+        AddField(name, "RoomNameInputField", at::Right({584, 100}, {14, 3}), kRoomNameCharacters);
     panel.nameTipText =
         AddLabel(form, "nameTipText", at::BottomLeft({680, 52}, {260, 2}), {}, theme::kNote.In(theme::kDanger).Left());
     panel.CreateRoomButton =

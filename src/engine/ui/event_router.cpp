@@ -53,6 +53,12 @@ public:
         }
     }
 
+    /// Lets the controls under the pointer that are switched off take the click, should they be on by then.
+    void AwaitControls(Object& hit) {
+        awaited_ = PressHandlers(hit);
+        std::erase_if(awaited_, Listens);
+    }
+
     void Move(vec2 position) {
         if (std::exchange(pointer_.position, position) == position) return;
         DropDeafHandlers();
@@ -65,6 +71,7 @@ public:
     void End(bool mayClick) {
         Tell(pressed_, &PointerHandler::OnPointerUp);
         if (dragging_) return Tell(draggable_, &PointerHandler::OnEndDrag);
+        pressed_.insert(pressed_.end(), awaited_.begin(), awaited_.end());
         if (!mayClick || pressed_.empty()) return;
         const Handle<Object> under = HandlerAt(pointer_.position);
         for (const auto& handler : pressed_) {
@@ -106,6 +113,7 @@ private:
     Pointer pointer_;
     float dragThreshold_;
     Handlers pressed_;
+    Handlers awaited_;
     Handlers draggable_;
     bool dragging_ = false;
 };
@@ -136,10 +144,14 @@ private:
     void Press(const InputEvent& event) {
         Lift(event.pointer, false);
         const auto field = InputField::Focused();
-        if (field && HandlerAt(event.position) != field->object()) field->EndEdit();
-        if (const auto hit = HitTest(event.position)) {
-            gestures_.try_emplace(event.pointer, Pointer{event.pointer, event.position, event.position}, *hit);
-        }
+        const bool endsEdit = field && HandlerAt(event.position) != field->object();
+        if (endsEdit) field->EndEdit();
+        const auto hit = HitTest(event.position);
+        if (!hit) return;
+        const Pointer pointer{event.pointer, event.position, event.position};
+        Gesture& gesture = gestures_.try_emplace(event.pointer, pointer, *hit).first->second;
+        // A form's OK may only come on once the text that this press has just handed in is accepted.
+        if (endsEdit) gesture.AwaitControls(*hit);
     }
 
     void Move(const InputEvent& event) {

@@ -138,6 +138,23 @@ TEST_F(Controls, EditingEndsBeforeTheClickThatTookTheFocusAndNeverFromCode) {
     EXPECT_EQ(Heard(), "end=Alex +ok -ok ok");
 }
 
+TEST_F(Controls, ThePressThatEndsEditingClicksAButtonThatComesOnBeforeItIsLifted) {
+    InputField& field = PutField();
+    Button& ok = Noted(Put<Button>(), "ok");
+    const auto press = [&](bool onByThen) {
+        ok.setInteractable(false);
+        Send(Kind::PointerDown, On(ok));
+        ok.setInteractable(onByThen);
+        Send(Kind::PointerUp, On(ok));
+        return Heard();
+    };
+    EXPECT_EQ(press(true), "");
+    field.Focus();
+    EXPECT_EQ(press(false), "end=");
+    field.Focus();
+    EXPECT_EQ(press(true), "end= ok");
+}
+
 TEST_F(Controls, AFieldEditsCharactersNotBytesAndKeepsTheKeysToItself) {
     InputField& field = PutField();
     field.characterLimit = 3;

@@ -5,6 +5,7 @@
 #include "content/cars/cockpit/instruments.h"
 #include "content/modelling/materials.h"
 #include "content/modelling/outlines.h"
+#include "content/modelling/painter.h"
 #include "engine/render/camera.h"
 #include "game/racing/cockpit/car_body_cube_move.h"
 #include "game/racing/cockpit/car_body_manager.h"
@@ -66,16 +67,38 @@ void AddMirrorHousing(MeshBuilder& mesh, const MirrorPlace& place, const Surface
     });
 }
 
+/// Light on the glass, without which a mirror that is switched off would be a dark slab.
+engine::MaterialRef SheenMaterial() {
+    return engine::LoadOrMake<engine::Material>("MirrorSheen", [] {
+        constexpr int kPixels = 64;
+        Painter sheen(engine::ivec2{kPixels});
+        sheen.Shade(sheen.bounds(), [](vec2 pixel) {
+            const vec2 at = pixel / float(kPixels);
+            const auto streak = [across = at.x + 0.25f * at.y](float middle, float width) {
+                return glm::smoothstep(width, 0.6f * width, std::abs(across - middle));
+            };
+            const float sky = 0.08f + 0.3f * at.y * at.y;
+            return Rgb(0x9cc8ff, sky + 0.14f * (streak(0.8f, 0.1f) + streak(0.62f, 0.035f)));
+        });
+        return NewUnlitMaterial(sheen.ToTexture(), engine::Blend::Alpha);
+    });
+}
+
 void AddMirror(Object& cabin, Object& cameras, const MirrorPlace& place, const Mirror& mirror) {
     constexpr float kSight = 110;
-    MeshBuilder glass, placed;
+    MeshBuilder glass;
     const Outline outline = GlassOutline(place, 0);
     const auto flip = [&](engine::Vertex& vertex) {
         vertex.uv = 0.5f + vec2(vertex.position) / place.size * vec2(-1, 1);
     };
     glass.Reworked(flip, [&] { glass.Polygon(AtDepth({outline.rbegin(), outline.rend()}, 0)); });
-    placed.At(place.glass, [&] { placed.Append(glass); });
-    AddModel(cabin, "Mirror", placed.Build(), mirror.material);
+    const auto pane = [&](float depth) {
+        MeshBuilder placed;
+        placed.At(place.glass, [&] { placed.At({{0, 0, depth}}, [&] { placed.Append(glass); }); });
+        return placed.Build();
+    };
+    AddModel(cabin, "Mirror", pane(0), mirror.material);
+    AddModel(cabin, "Sheen", pane(-0.003f), SheenMaterial());
 
     Object& eye = cameras.CreateChild("MirrorCamera");
     eye.setLocalPosition(place.camera);

@@ -30,7 +30,7 @@ void BuildSplash(Object& root) {
     W_Start& panel = root.Add<W_Start>();
     AddSunsetDrive(root);
     PopIn(AddPicture(root, "Logo", at::Anchor({0.5f, 0.86f}, {1056, 240}), "pictures/logo"));
-    panel.Prompt = AddLabel(AddSafeArea(root), "Prompt", at::Bottom({560, 90}, {0, 20}), TextKey::touch, theme::kTitle);
+    panel.Prompt = AddLabel(AddSafeArea(root), "Prompt", at::Bottom({560, 90}, {0, 44}), TextKey::touch, theme::kTitle);
     Pulse(*panel.Prompt);
     panel.ScreenImage = AddBox(root, "ScreenImage").Add<Button>();
 }
@@ -47,7 +47,7 @@ Button& AddLanguageCard(Parent row, std::string name, const char* character, con
 void BuildLanguageChoice(Object& root) {
     W_LanguageInit& panel = root.Add<W_LanguageInit>();
     AddDimmer(root, theme::kShade.WithAlpha(0));  // This is the first screen of all, so the splash stays bright.
-    Object& window = AddWindow(root, "Window", at::Centre({1160, 480}, {0, -255}), "语言 · Language · 언어");
+    Object& window = AddWindow(root, "Window", at::Bottom({1160, 480}, {0, theme::kMargin}), "语言 · Language · 언어");
     PopIn(window);
     Layout& row = AddRow(window, "Languages", at::Fill(0, theme::kMargin, 0, kWindowHead), 40);
     panel.chineseButton = AddLanguageCard(row, "chineseButton", "文", "简体中文", theme::kDanger);
@@ -58,7 +58,7 @@ void BuildLanguageChoice(Object& root) {
 void BuildNamePanel(Object& root) {
     W_SetName& panel = root.Add<W_SetName>();
     AddDimmer(root);
-    Object& window = AddWindow(root, "Window", at::Centre({1000, 500}, {0, -50}));
+    Object& window = AddWindow(root, "Window", at::Centre({1000, 500}, {0, -90}));
     PopIn(window);
     AddTitle(window, "titleText", TextKey::setName);
     panel.CloseButton = AddCloseButton(window);

@@ -51,6 +51,9 @@ void BuildGarage(Object& root) {
     W_Main& panel = root.Add<W_Main>();
     Object& page = AddBox(AddSafeArea(root), "Page", at::Fill(0, theme::kTabBarHeight, 0, theme::kTopBarHeight));
 
+    // The showroom's light bars pass behind the name.
+    AddTint(page, "Shade", at::TopLeft({1000, 520}, {-300, -180}), theme::kShade.WithAlpha(1))
+        .setSprite(Art("plates/glow"));
     panel.nameText = AddLabel(page, "nameText", at::TopLeft({700, 120}, {theme::kMargin + 6, 6}), {},
                               theme::kTitle.Sized(96).Left());
     AddPicture(page, "Flourish", at::TopLeft({192, 48}, {theme::kMargin + 8, 128}), "plates/chequer", theme::kAccent);

@@ -1,6 +1,5 @@
 #include "game/core/settings.h"
 
-#include "content/ui/first_start/sunset_drive.h"
 #include "content/ui/kit.h"
 #include "content/ui/menu/menu_panels.h"
 #include "game/ui/settings/setting_manager.h"
@@ -133,13 +132,11 @@ void BuildSettings(Object& root) {
 void BuildMoreGames(Object& root) {
     W_MoreGame& panel = root.Add<W_MoreGame>();
     Object& window = AddWindow(AddTabPage(root), "Window", at::Centre({1500, 620}, {0, -24}), TextKey::moreGame);
-    Image& poster = AddFramedPicture(window, "Poster", at::Left({850, 484}, {44, -18}));
-    poster.object().Add<Mask>();
-    AddSunsetDrive(poster);
-    AddPicture(poster, "Logo", at::Top({528, 120}, {0, 40}), "pictures/logo");
+    Object& poster = AddBox(window, "Poster", at::Left({850, 484}, {44, -18}));
+    AddRays(poster, at::Centre({540, 540}));
+    AddPicture(poster, "Games", at::Centre({792, 440}), "pictures/more_games");
 
     Layout& offer = AddColumn(window, "Offer", at::Fill(920, 40, 40, kWindowHead), 20);
-    AddIcon(offer, at::Centre({130, 130}), "gamepad", theme::kAccent);
     AddLabel(offer, "Studio", at::Centre({500, 120}), TextKey::torvix, theme::kTitle.Sized(80));
     panel.MoreGameButton =
         AddButton(offer, "MoreGameButton", at::Centre({440, 124}), TextKey::download, {.icon = "download"});

@@ -37,7 +37,8 @@ void AddOfferClock(Object& window, game::W_Over& panel) {
 void BuildContinueOffer(Object& root) {
     auto& panel = root.Add<game::W_Over>();
     root.Add<game::OverUpdate>();
-    Object& window = AddPopUp(root, {960, 670});
+    // It opens at the moment of a crash, which is worth seeing.
+    Object& window = AddPopUp(root, {960, 670}, {}, theme::kShade.WithAlpha(0.3f));
     panel.titleText = AddTitle(window, "titleText");
     panel.CancelButton = AddCloseButton(window, "CancelButton");
     AddOfferClock(window, panel);

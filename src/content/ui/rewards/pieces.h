@@ -15,7 +15,8 @@ VideoButton AddVideoButton(Parent parent, std::string name, const Place& place, 
 engine::Text& AddFactorSticker(engine::Button& button, std::string name);
 
 /// Shades the screen and puts a window on it that pops in.
-engine::Object& AddPopUp(engine::Object& root, engine::vec2 size, const Words& title = {});
+engine::Object& AddPopUp(engine::Object& root, engine::vec2 size, const Words& title = {},
+                         engine::Color shade = theme::kShade);
 /// The same for a root that slides in and out as a whole.
 engine::Object& AddSlidingPopUp(engine::Object& root, engine::vec2 size, const Words& title);
 /// A row for the buttons along a window's lower edge.

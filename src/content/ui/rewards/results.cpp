@@ -13,8 +13,8 @@ using game::W_Completed;
 
 namespace {
 
-constexpr vec2 kWindowSize{1560, 790};
-constexpr float kBodyTop = 122;
+constexpr vec2 kWindowSize{1560, 830};
+constexpr float kBodyTop = 142;
 constexpr float kBodyHeight = 490;
 constexpr vec2 kSummarySize{660, kBodyHeight};
 constexpr vec2 kTableSize{790, kBodyHeight};
@@ -25,7 +25,7 @@ constexpr vec2 kStarSize{76, 76};
 Text& AddFigure(Parent scores, const Place& place, TextKey caption, std::string name, Color color) {
     Object& box = AddBox(scores, "Figure", place);
     AddLabel(box, "Caption", at::AlongTop(36), caption, theme::kNote);
-    Text& figure = AddLabel(box, std::move(name), at::AlongBottom(84), {}, theme::kNumerals.Sized(80).In(color));
+    Text& figure = AddLabel(box, std::move(name), at::AlongBottom(84, 0, 14), {}, theme::kNumerals.Sized(80).In(color));
     figure.setWraps(false);
     return figure;
 }
@@ -174,7 +174,7 @@ void BuildResults(Object& root) {
     panel.resultText->object().Add<Outline>(theme::kInk, 2.0f);  // Online it may be yellow or grey.
     panel.resultImage = panel.resultText->object().parent()->Get<Image>();
     panel.resultImage->object().setName("resultImage");
-    panel.infoText = AddPatternLabel(window, "infoText", at::Top({920, 52}, {0, 64}), TextKey::mission,
+    panel.infoText = AddPatternLabel(window, "infoText", at::Top({920, 52}, {0, 74}), TextKey::mission,
                                      theme::kBody.In(theme::kMuted));
     AddSummary(window, panel);
     AddRewards(window, panel);

@@ -31,11 +31,11 @@ Text& AddFactorSticker(Button& button, std::string name) {
     return AddLabel(sticker, std::move(name), at::Fill(8, 0, 8, 0), {}, theme::kNumerals.Sized(42).In(theme::kInk));
 }
 
-Object& AddPopUp(Object& root, vec2 size, const Words& title) {
+Object& AddPopUp(Object& root, vec2 size, const Words& title, Color shade) {
     // Lowered so that window and ribbon together are centred, and clear of a banner along either edge.
     constexpr vec2 kLowered{0, -26};
     PlaceAt(root, at::Fill());
-    AddDimmer(root);
+    AddDimmer(root, shade);
     Object& window = AddWindow(root, "Window", at::Centre(size, kLowered), title);
     PopIn(window);
     return window;
