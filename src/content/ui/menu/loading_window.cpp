@@ -8,7 +8,7 @@ engine::Object& AddLoadingWindow(engine::Object& canvas) {
     engine::Object& window = AddBox(canvas, "loadingWindow");
     AddSunsetDrive(window);
     AddPicture(window, "Logo", at::Top({880, 200}, {0, 110}), "pictures/logo");
-    AddSpinner(window, "Spinner", at::Bottom({130, 130}, {0, 40})).setColor(engine::kWhite);
+    AddSpinner(window, "Spinner", at::BottomRight({120, 120}, {80, 70})).setColor(engine::kWhite);
     return window;
 }
 
