@@ -9,7 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kRows = 5;
 constexpr vec2 kRowSize{370, 62};
 constexpr Place kBelowTheMirror{{1, 0.715f}, {1, 0.715f}, {1, 1}, {-kEdge, 0}, kRowSize};
 
@@ -40,7 +39,7 @@ void AddLiveBoard(Object& root, game::RaceHud& hud) {
     hud.NetworkUI = AddBox(root, "NetworkUI");
     Layout& board = AddColumn(*hud.NetworkUI, "NetworkScores", kBelowTheMirror, 4);
     board.fitsContent = true;
-    for (int place = 1; place <= kRows; ++place) AddBoardRow(board, place);
+    for (int place = 1; place <= game::NetworkScores::kRows; ++place) AddBoardRow(board, place);
     board.object().Add<game::NetworkScores>().carSprites = CarPicturesById();
     hud.NetworkScores = board.object();
 

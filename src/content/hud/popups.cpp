@@ -61,8 +61,7 @@ void AddCombo(Object& root, game::RaceHud& hud, game::CarManager& car) {
 }
 
 void AddMissionTip(Object& root, game::RaceHud& hud) {
-    // It waits above the screen and slides to 60 below the top.
-    const Place waiting{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 188}, {1000, 100}};
+    const Place waiting{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, game::RaceHud::kWaitingY}, {1000, 100}};
     hud.gameModeTip = AddPlate(root, "gameModeTip", waiting, Plate::Glass).object();
     Image& badge = AddPlate(*hud.gameModeTip, "Badge", at::Left({76, 76}, {12, 0}), Plate::Round, theme::kAccent);
     AddIcon(badge, at::Centre({50, 50}), "flag");

@@ -15,8 +15,6 @@ constexpr float kFirstReadoutTop = 142;
 /// Where the rev needle stands at an angle of 0, anticlockwise from the top.
 constexpr float kNeedleRestDegrees = 105;
 constexpr float kLowTimeBeatSeconds = 0.5f;
-/// The goal panel waits here, above the screen.
-constexpr float kWaitingY = 188;
 
 struct Readout {
     Image& plate;
@@ -89,8 +87,9 @@ void AddGoalBar(Parent panel, game::TimeMatch& goal) {
 }
 
 void AddGoalPanel(Object& root, game::RaceHud& hud) {
-    // The panel slides to 110 below the top, so it stands on its pivot.
-    hud.timeMatch = AddBox(root, "timeMatch", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, kWaitingY}, {900, 96}});
+    // It stands on its pivot, so that all of it is in sight where its slide ends.
+    hud.timeMatch =
+        AddBox(root, "timeMatch", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, game::RaceHud::kWaitingY}, {900, 96}});
     auto& goal = hud.timeMatch->Add<game::TimeMatch>();
     AddTint(goal, "Band", at::Fill(-90, 0, -90, 0), theme::kInk.WithAlpha(0.66f)).setSprite(Art("hud/band"));
 

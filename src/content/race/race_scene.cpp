@@ -17,6 +17,7 @@
 #include "game/racing/driving/car_manager.h"
 #include "game/racing/flow/match_ui_manger.h"
 #include "game/racing/layers.h"
+#include "game/racing/race_mode.h"
 #include "game/racing/road/car_move_distance.h"
 #include "game/racing/road/ground_manager.h"
 #include "game/racing/road/zhongdian.h"
@@ -26,7 +27,6 @@ namespace {
 
 using namespace game;
 
-constexpr int kSceneCount = 3;
 const std::string kGateTemplate = std::string("Gates/") + Zhongdian::kTemplateName;
 constexpr int kSpareGates = 2;
 

@@ -59,7 +59,7 @@ void BuildTrafficCar(AICar& car, const TrafficModel& model) {
 void DefineTrafficTemplates() {
     for (const TrafficModel& model : TrafficModels()) {
         DefineTemplate(PathOf(model), [&model](Object& root) { BuildTrafficCar(root.Add<AICar>(), model); });
-        DefineTemplate("AICars_photon/" + model.name + "_photon", [&model](Object& root) {
+        DefineTemplate(AICarPhoton::TemplateOf(model.name), [&model](Object& root) {
             root.Add<NetworkView>();
             BuildTrafficCar(root.Add<AICarPhoton>(), model);
         });

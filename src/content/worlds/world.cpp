@@ -10,6 +10,7 @@
 #include "content/worlds/road.h"
 #include "engine/render/sprite.h"
 #include "engine/render/still.h"
+#include "game/racing/race_mode.h"
 
 namespace content {
 
@@ -19,7 +20,6 @@ using engine::Object;
 
 namespace {
 
-constexpr int kSceneCount = 3;
 /// From the camera to the middle of a section.
 constexpr float kFarDistance = 105;
 constexpr float kStartLineZ = 34;
@@ -138,7 +138,7 @@ World BuildWorld(int sceneNumber, Object& roadRoot, Object& car) {
 void DefineWorlds() {
     engine::Define<engine::SpriteAtlas>("SpriteAtlas/Scenes", [] {
         auto atlas = std::make_shared<engine::SpriteAtlas>();
-        for (int number = 1; number <= kSceneCount; ++number) {
+        for (int number = 1; number <= game::kSceneCount; ++number) {
             atlas->sprites[std::to_string(number)] =
                 engine::WholeSprite(engine::Texture::Photograph(kPostcardSize, [number] { return Postcard(number); }));
         }

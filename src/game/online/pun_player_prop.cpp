@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/config/get_config.h"
+#include "game/racing/race_mode.h"
 
 namespace game {
 namespace {

@@ -35,7 +35,6 @@ public:
     static constexpr std::string_view kModeColumn = "C0";
     static constexpr std::string_view kRankedColumn = "C1";
 
-    static constexpr int kSceneCount = 3;
     static constexpr int kMatchTypeCount = 3;
 
     /// No honest time, distance, speed or score comes near this, and sums of such numbers still fit an int.

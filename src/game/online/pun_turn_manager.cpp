@@ -7,7 +7,6 @@
 #include "game/online/rooms/room_manager.h"
 #include "game/racing/flow/match_ui_manger.h"
 #include "game/racing/race_mode.h"
-#include "game/racing/road/car_move_distance.h"
 #include "game/racing/traffic/ai_car.h"
 #include "game/racing/units.h"
 #include "game/ui/results/w_completed.h"
@@ -69,8 +68,7 @@ void PunTurnManager::CreateNetworkAICar(const std::string& zombieName, vec3 pos,
 
     const Handle<Object> car = pool->Spawn(zombieName);
     if (!car) return;
-    const float leaderZ = board->distancelst.front().Distance + CarMoveDistance::Inst()->object().position().z;
-    car->setPosition({pos.x, 0, leaderZ + kTrafficLead});
+    car->setPosition({pos.x, 0, board->TrafficZ()});
     car->Get<AICar>()->SetInit(isNixingNetwork);
 }
 

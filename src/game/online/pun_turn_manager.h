@@ -23,9 +23,6 @@ public:
     /// The first player has finished, and the others' countdown begins.
     static constexpr std::uint8_t EvCountdown = 6;
 
-    /// How far ahead of the leading player traffic appears, in world units.
-    static constexpr float kTrafficLead = 300;
-
     /// Raises a room event; outside a room nothing happens. Players who join later get it too, unless it is traffic.
     static void SendMove(std::uint8_t evCode, const services::PropertyTable& moveHt, services::Receivers receivers);
 

@@ -8,6 +8,9 @@ namespace game {
 struct CarConfig;
 struct LevelConfig;
 
+/// The race scenes are numbered from 1.
+inline constexpr int kSceneCount = 3;
+
 const CarConfig& RaceCar();
 /// The template of that car as it is seen from outside.
 std::string ExteriorTemplate(const CarConfig& car = RaceCar());

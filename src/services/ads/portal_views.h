@@ -12,10 +12,10 @@
 namespace services::portal {
 
 struct LayoutParams {
-    int width = 0;  ///< In pixels; -1 fills the parent and -2 keeps the view's own size.
-    int height = 0;
-    int gravity =
-        0;  ///< The low four bits place it across (1 centre, 5 right), the next four down (48 top, 80 bottom).
+    /// In pixels; -1 fills the parent and -2 keeps the view's own size.
+    int width = 0, height = 0;
+    /// The low four bits place it across (1 centre, 5 right), the next four down (48 top, 80 bottom).
+    int gravity = 0;
 };
 
 enum class Visibility { Visible = 0, Gone = 8 };

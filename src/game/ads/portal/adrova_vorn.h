@@ -4,10 +4,11 @@
 #include <string>
 
 #include "game/ads/portal/adrova_video.h"
+#include "game/core/game_inst.h"
 
 namespace game::Adrova {
 
-struct AdrovaVorn {
+struct AdrovaVorn : DataInst<AdrovaVorn> {
     /// None until the portal's network has started.
     static inline std::unique_ptr<AdrovaVideo> video;
 };

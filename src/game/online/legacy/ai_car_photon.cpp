@@ -3,6 +3,7 @@
 #include "game/online/multiplayer.h"
 #include "game/online/pun_player_prop.h"
 #include "game/online/race/pun_match_manager.h"
+#include "game/racing/flow/match_ui_manger.h"
 #include "game/racing/road/car_move_distance.h"
 #include "game/racing/road/ground_manager.h"
 
@@ -26,7 +27,7 @@ void AICarPhoton::OnStart() {
 }
 
 void AICarPhoton::OnFrame() {
-    if (photonView->isMine()) return AICar::OnFrame();
+    if (photonView->isMine()) return Drive(/*pullsAway=*/MatchUIManger::Inst()->isGameOver);
     const vec3 position = object().position();
     const vec3 target(position.x, 0, correctPlayerPosZ + MarkerZ());
     object().setPosition(MoveToward(position, target, m_DistanceZ / services::MultiplayerClient::kSendRate));
@@ -36,8 +37,9 @@ void AICarPhoton::OnLateFrame() {
     const std::vector<PunMatchManager::Player>& players = PunMatchManager::inst->distancelst;
     if (!photonView->isMine() || players.empty()) return;
     const float along = object().position().z + GroundManager::Inst()->travel();
-    if (along < players.front().Distance + kAheadOfTheLeader && along > players.back().Distance - kBehindTheLast)
-        return;
+    const float front = players.front().Distance + kAheadOfTheLeader;
+    const float rear = players.back().Distance - kBehindTheLast;
+    if (along > rear && along < front) return;
     NetworkDestroy(object());
     PunPlayerProp::SetRoomAICount(CurrentRoom(), PunPlayerProp::GetRoomAICount(CurrentRoom()) - 1);
 }

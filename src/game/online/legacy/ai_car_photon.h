@@ -9,6 +9,9 @@ namespace game {
 /// the master client's word.
 class AICarPhoton : public AICar, public NetworkStreamed {
 public:
+    /// The streamed twin of the traffic template of that name.
+    static std::string TemplateOf(const std::string& name) { return "AICars_photon/" + name + "_photon"; }
+
     State WriteState() override;
     void ReadState(const State& state, float lagSeconds) override;
 

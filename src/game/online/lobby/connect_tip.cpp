@@ -12,6 +12,7 @@
 #include "game/online/multiplayer.h"
 #include "game/online/pun_player_prop.h"
 #include "game/online/rooms/waiting_room_panels.h"
+#include "game/racing/race_mode.h"
 #include "game/ui/frame/main_ui_manager.h"
 #include "game/ui/frame/w_down_ui.h"
 #include "game/ui/tips/w_connect_tip.h"
@@ -80,7 +81,7 @@ void ConnectTip::ConnectCreateRoom(const std::string& roomName) {
 
 void ConnectTip::RandomCreateRoom() {
     const LoadingManager& context = *LoadingManager::Inst();
-    const int sceneID = gameRandom().Int(1, PunPlayerProp::kSceneCount + 1);
+    const int sceneID = gameRandom().Int(1, kSceneCount + 1);
     roomType = context.roomtype;
     Multiplayer().CreateRoom({},
                              RaceRoomOptions(roomType, sceneID, MatchTypeFor(context.networkMode), context.isNixing),

@@ -11,6 +11,8 @@ namespace game {
 /// name, score, distance and time texts, and the car picture.
 class NetworkScores : public engine::Component {
 public:
+    static constexpr int kRows = 5;
+
     /// A picture at every index that is an ID of the car table.
     std::vector<engine::SpriteRef> carSprites;
 };

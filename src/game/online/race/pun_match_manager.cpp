@@ -25,8 +25,6 @@
 namespace game {
 namespace {
 
-constexpr int kRows = 5;
-
 /// The children of a row.
 enum Column { kPlace, kName, kScore, kDistance, kTime, kCar };
 
@@ -51,7 +49,7 @@ void PunMatchManager::OnStart() {
     matchUI = MatchUIManger::Inst();
     ground = CarMoveDistance::Inst()->object();
     carSprites = matchUI->NetworkScores->Get<NetworkScores>()->carSprites;
-    for (int index = 0; index < kRows; ++index) {
+    for (int index = 0; index < NetworkScores::kRows; ++index) {
         Object& row = matchUI->NetworkScores->child(index);
         rankTextManager.push_back(row);
         if (MatchUIManger::ISNetworkRacingAndSpeed()) row.child(kCar).setShown(false);
@@ -63,7 +61,7 @@ void PunMatchManager::OnStart() {
     PunPlayerProp::SetIsFirstIn(CurrentRoom(), false);
     PunPlayerProp::SetScore(LocalPlayer(), 0);
     // The world room has no clock, and shows the distance in its place.
-    const TextKey clockLabel = LoadingManager::Inst()->inWorldRoom() ? TextKey::distance : TextKey::time;
+    const TextKey clockLabel = IsWorldRoom() ? TextKey::distance : TextKey::time;
     matchUI->timeWenziText->object().Get<LanguageText>()->SetLanguage(clockLabel);
 
     for (const services::NetworkObject& object : CurrentRoom().objects()) OnObjectCreated(object);
@@ -87,6 +85,11 @@ void PunMatchManager::SendOver() {
     PunPlayerProp::SetIsOver(LocalPlayer(), true);
 }
 
+float PunMatchManager::TrafficZ() const {
+    constexpr float kLead = 300;
+    return PunPlayerProp::GetDistance(*distancelst.at(0).MPhotonPlayer) + ground->position().z + kLead;
+}
+
 void PunMatchManager::Publish() {
     PunPlayerProp::SetTime(LocalPlayer(), matchUI->times());
     PunPlayerProp::SetDistance(LocalPlayer(), std::max(0.0f, -ground->position().z) / UserInfo::photonCarPosScale);
@@ -107,17 +110,17 @@ void PunMatchManager::Order() {
     }
     distancelst = lst;
     SortHighestFirst(distancelst, &Player::Distance);
-    if (LoadingManager::Inst()->networkMode == NetworkMode::OVERTAKENETWORK) {
-        SortHighestFirst(lst, &Player::Score);
-    } else {
+    if (IsOnlineRaceToFinish()) {
         lst = distancelst;
+    } else {
+        SortHighestFirst(lst, &Player::Score);
     }
 }
 
 void PunMatchManager::FillRows() {
     for (std::size_t index = 0; index < lst.size(); ++index) {
         const Player& player = lst[index];
-        if (index < kRows) FillRow(*rankTextManager[index], player);
+        if (index < NetworkScores::kRows) FillRow(*rankTextManager[index], player);
         if (!player.MPhotonPlayer->isLocal()) continue;
         rankingCount = static_cast<int>(index) + 1;
         matchUI->worldRankingText->setText(fmt::format("{}/{}", rankingCount, lst.size()));
@@ -158,8 +161,6 @@ void PunMatchManager::OnDisconnected() {
     if (UIMgr::GetPanel<W_Completed>() || FindComponent<NetworkJiesuan>()) return;
 
     if (const auto context = LoadingManager::Inst()) context->logText->setText("ERROR OnConnectionFail");
-    SoundManager::Inst()->StopTimeSound();
-    CarManager::Inst()->setIsDanqiShootig(false);
     UserInfo::CloseAllUI();
     ShowDisconnectedTip();
     LoadSceneOnline(LoadingManager::kMenuScene);

@@ -45,6 +45,8 @@ public:
 
     /// Tells the room that the local player has reached the results.
     void SendOver();
+    /// Where new traffic appears on the local road: out of sight ahead of the leader. `distancelst` must hold one.
+    float TrafficZ() const;
 
 private:
     void OnCreate() override;

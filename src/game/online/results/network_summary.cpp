@@ -11,6 +11,7 @@
 #include "game/online/pun_player_prop.h"
 #include "game/online/pun_turn_manager.h"
 #include "game/online/race/pun_match_manager.h"
+#include "game/racing/race_mode.h"
 #include "game/ui/results/jiesuan.h"
 #include "game/ui/results/w_completed.h"
 
@@ -76,8 +77,9 @@ private:
         row.child(kName).Get<Text>()->setPlainText(record.Name);
         row.child(kValue).Get<Text>()->setText(Value(record));
         row.child(kCar).Get<Image>()->setSprite(board_.carSprites.at(record.CarID));
-        for (const Column column : {kName, kValue})
+        for (const Column column : {kName, kValue}) {
             row.child(column).Get<Text>()->setColor(RowColor(*record.MPhotonPlayer));
+        }
     }
 
     void Announce(std::size_t index, const Record& local) {
@@ -89,9 +91,12 @@ private:
         if (!allArrived_) return;
 
         if (toFinish_ && !HasFinished(local)) HeadlineLoss(TextKey::unfinished);
-        if (roomType_ == RoomType::RANKING) {
-            progression_.iswin = index == 0;
-            progression_.iswin ? Headline(TextKey::victory) : HeadlineLoss(TextKey::defeat);
+        if (roomType_ != RoomType::RANKING) return;
+        progression_.iswin = index == 0;
+        if (progression_.iswin) {
+            Headline(TextKey::victory);
+        } else {
+            HeadlineLoss(TextKey::defeat);
         }
     }
 
@@ -130,7 +135,7 @@ private:
     W_Completed& panel_ = *UIMgr::GetPanel<W_Completed>();
     Jiesuan& progression_ = *Jiesuan::inst;
     const RoomType roomType_ = LoadingManager::Inst()->roomtype;
-    const bool toFinish_ = LoadingManager::Inst()->networkMode != NetworkMode::OVERTAKENETWORK;
+    const bool toFinish_ = IsOnlineRaceToFinish();
     const bool allArrived_ = Jiesuan::GetIsFinish();
 };
 

@@ -74,7 +74,8 @@ void CameraRotate::Idle() {
 }
 
 void CameraRotate::TurnToward(vec3 angles, float rate) {
-    object().setRotation(engine::MixRotation(object().rotation(), engine::FromEuler(angles), rate));
+    const engine::quat currentRotation = object().rotation(), desiredRotation = engine::FromEuler(angles);
+    object().setRotation(engine::MixRotation(currentRotation, desiredRotation, rate));
 }
 
 void CameraRotate::Zoom() {

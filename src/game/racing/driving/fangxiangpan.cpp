@@ -40,8 +40,9 @@ void Fangxiangpan::OnBeginDrag(const Pointer& pointer) {
 
 void Fangxiangpan::OnDrag(const Pointer& pointer) {
     if (!drag) return;
+    const float currentAngle = GetAngle(pointer);
     // The finger's angle jumps by a full turn at the bottom of the wheel, where thumbs often are.
-    const float wanted = std::remainder(originAngle - GetAngle(pointer), 360.0f) + selfAngle1;
+    const float wanted = std::remainder(originAngle - currentAngle, 360.0f) + selfAngle1;
     if (wanted > kSlipDegrees) {
         youxianzhi = true;
     } else if (wanted < -kSlipDegrees) {

@@ -75,6 +75,7 @@ void CrackGlass(bool cracked) {
 void MyCar::OnStart() {
     object().setPosition({StartLaneX(), 0, 0});
     carManager = CarManager::Inst();
+    carEngine = CarEngineSound::inst;
     matchUI = MatchUIManger::Inst();
     carManager->SetThirdCamera();
 }
@@ -105,7 +106,7 @@ void MyCar::OnContactStay(const Contact& contact) {
     if (matchUI->isPause() || (carManager->speed >= kGlancingSpeed && TrafficIn(contact))) return;
     Ease(carManager->speed, CarManager::kLowestSpeed, kScrapeRate * Physics::kStepSeconds);
     carManager->isHurt = true;
-    CarEngineSound::inst->SetEngine(CarEngineSound::EngineState::jiansu);
+    carEngine->SetEngine(CarEngineSound::EngineState::jiansu);
     onScrape.Fire(contact.point);
 }
 
@@ -134,6 +135,12 @@ void MyCar::Smash() {
     SoundManager::Play(SoundManager::AudioClips::fail);
 }
 
+void MyCar::Repair(Handle<Object> hit) {
+    if (hit) UserInfo::AISpawnPool()->Despawn(*hit);
+    carManager->carBody()->setShown(matchUI->cameraType() == CameraRigs::kCockpit);
+    CrackGlass(false);
+}
+
 void MyCar::GameOver() {
     Smash();
     matchUI->isTimeStop = true;
@@ -158,9 +165,7 @@ Routine MyCar::brokeCar() {
     co_await Seconds{kWreckSeconds};
     isWrecked_ = false;
 
-    if (const auto other = std::exchange(brokeCarTrans, nullptr)) UserInfo::AISpawnPool()->Despawn(*other);
-    carManager->carBody()->setShown(matchUI->cameraType() == CameraRigs::kCockpit);
-    CrackGlass(false);
+    Repair(std::exchange(brokeCarTrans, nullptr));
     matchUI->Run();
 
     const bool wonMeanwhile = matchUI->isTimeStop;

@@ -10,6 +10,7 @@ class Camera;
 
 namespace game {
 
+class CarEngineSound;
 class CarManager;
 class MatchUIManger;
 
@@ -38,6 +39,8 @@ public:
 
     /// Lets the car touch traffic, or stops it doing so.
     void setSolid(bool solid);
+    /// Takes the marks of a crash away: the cracks, and the traffic car that was hit, if there is one.
+    void Repair(engine::Handle<engine::Object> hit);
     /// During the seconds after a crash from which the race goes on by itself.
     bool isWrecked() const { return isWrecked_; }
 
@@ -54,6 +57,7 @@ private:
     void OpenOnlineResults();
 
     engine::Handle<CarManager> carManager;
+    engine::Handle<CarEngineSound> carEngine;
     engine::Handle<MatchUIManger> matchUI;
     /// The traffic car of the running wreck.
     engine::Handle<engine::Object> brokeCarTrans;

@@ -30,6 +30,7 @@ void ClearBlur() {
 }  // namespace
 
 void Nitro::Start() {
+    danqiTiao = MatchUIManger::Inst()->danqitiao;
     defultColor = UserInfo::GetCamera()->object().Get<ImageSetColor>()->color;
 }
 
@@ -80,12 +81,12 @@ void Nitro::setIsDanqiShootig(bool burning) {
 void Nitro::setIsDanqi(bool full) {
     if (std::exchange(_mIsDanqi, full) == full) return;
     const RaceHud& hud = *MatchUIManger::Inst();
-    for (const auto& bar : hud.danqitiao) bar->setColor(full ? defultColor : kWhite);
+    for (const auto& bar : danqiTiao) bar->setColor(full ? defultColor : kWhite);
     for (const auto& button : hud.danqiImages) button->setSprite(hud.danqiSprites.at(full ? 0 : 1));
 }
 
 void Nitro::ShowAmount() const {
-    for (const auto& bar : MatchUIManger::Inst()->danqitiao) bar->setFillAmount(danqitiaoAmount);
+    for (const auto& bar : danqiTiao) bar->setFillAmount(danqitiaoAmount);
 }
 
 }  // namespace game

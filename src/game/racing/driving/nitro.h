@@ -1,13 +1,20 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
+
+namespace engine {
+class Image;
+}
 
 namespace game {
 
 /// The nitro bar, with its look on the HUD, its sound and its screen effects: empty, filling, full, burning, empty.
 class Nitro {
 public:
-    /// Takes the bar's colour from the tint on the camera in use.
+    /// Takes the bars from the HUD, and their colour from the tint on the camera in use.
     void Start();
     /// One frame of a running race.
     void Update();
@@ -27,6 +34,8 @@ private:
     void setIsDanqi(bool full);
     void ShowAmount() const;
 
+    /// The bar of each control layout, and how full they are.
+    std::vector<engine::Handle<engine::Image>> danqiTiao;
     float danqitiaoAmount = 0;
     bool _mIsDanqi = false;
     bool _mIsDanqiShootig = false;

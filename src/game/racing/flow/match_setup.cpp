@@ -118,7 +118,11 @@ void SetUpMatch(MatchUIManger& race) {
         race.curMatchType = MatchType::NETWORK;
         race.object().Add<PunMatchManager>();
         CreateNetworkedCar(race);
-        IsWorldRoom() ? SetUpWorldRoom(race) : SetUpOnlineMatch(race);
+        if (IsWorldRoom()) {
+            SetUpWorldRoom(race);
+        } else {
+            SetUpOnlineMatch(race);
+        }
     } else {
         SetUpRun(race);
     }

@@ -12,7 +12,8 @@ void MatchUITip::OnStart() {
 
 void MatchUITip::OnFrame() {
     const float carX = car->position().x;
-    object().setLocalPosition({posX + 3 * carX, posY - carManager->speed / 10, 0});
+    const float pianyiX = posX + 3 * carX, pianyiY = posY - carManager->speed / 10;
+    object().setLocalPosition({pianyiX, pianyiY, 0});
     object().setLocalAngles({0, 0, 0.5f * carX});
 }
 
@@ -24,7 +25,8 @@ void CarTip::OnStart() {
 
 void CarTip::OnFrame() {
     const engine::vec3 eye = cameraTrans->position();
-    object().setLocalPosition({posX + 3 * eye.x, posY - 5 * eye.y, 0});
+    const float pianyiX = posX + 3 * eye.x, pianyiY = posY - 5 * eye.y;
+    object().setLocalPosition({pianyiX, pianyiY, 0});
 }
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "game/racing/flow/match_ui_manger.h"
 #include "game/racing/race_mode.h"
 #include "game/racing/road/zhongdian.h"
-#include "game/racing/units.h"
 
 namespace game {
 
@@ -51,14 +50,14 @@ void GroundManager::OnFrame() {
 }
 
 void GroundManager::KeepUpWith(float progress) {
-    if (progress < kSectionLength * (groundAllCount + 1)) return;
+    if (progress < distans * (groundAllCount + 1)) return;
 
     curActiveQuyu.front()->setShown(false);
     curActiveQuyu.pop_front();
 
     const int number = groundAllCount++ + groundsTransCounts;
     Object& section = *grounds.at(sceneCount).quyu.at(groundCount);
-    section.setLocalPosition({0, 0, kSectionLength * number});
+    section.setLocalPosition({0, 0, distans * number});
     section.setShown(true);
     curActiveQuyu.push_back(section);
 
@@ -73,8 +72,8 @@ void GroundManager::PlaceGateIfDue(Object& section, int number) {
         PlaceGate(section, 0, ++zhongdianCount == level.count);
     } else if (IsOnlineRaceToFinish()) {
         // Everyone races the same distance, with mirrors or without.
-        const int finish = kSectionLength * (UserInfo::neworkDistance - 1) + setBack_;
-        if (number == finish / kSectionLength) PlaceGate(section, finish % kSectionLength, true);
+        const int finish = distans * (UserInfo::neworkDistance - 1) + setBack_;
+        if (number == finish / distans) PlaceGate(section, finish % distans, true);
     }
 }
 

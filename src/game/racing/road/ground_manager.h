@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "game/core/game_inst.h"
+#include "game/racing/units.h"
 
 namespace engine {
 class Pool;
@@ -33,6 +34,8 @@ public:
     /// The parent of every section, in the order of the groups. The opening ones stand one behind the other.
     engine::Handle<engine::Object> saidaoAll;
     std::vector<Grounds> grounds;
+    /// The length of one section in world units.
+    int distans = kSectionLength;
     engine::Handle<CarManager> carManger;
 
     /// World units that the road has moved.

@@ -16,9 +16,13 @@ void Zhongdian::MakeFinish() {
     material->SetColor(Material::kColor, kWhite);
 }
 
+void Zhongdian::OnStart() {
+    zhangaiSpawnPool = Pool::Find(kPoolName);
+}
+
 void Zhongdian::OnFrame() {
     if (object().position().z > 0) return;
-    Pool::Find(kPoolName)->Despawn(object());
+    zhangaiSpawnPool->Despawn(object());
 
     MatchUIManger& matchUI = *MatchUIManger::Inst();
     if (!isZhongdian) {

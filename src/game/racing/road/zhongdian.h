@@ -3,6 +3,10 @@
 #include "engine/core/component.h"
 #include "engine/render/material.h"
 
+namespace engine {
+class Pool;
+}
+
 namespace game {
 
 /// A gate, which rides on its road section. Reaching the car, a checkpoint adds time and the finish ends the race.
@@ -18,8 +22,10 @@ public:
     void MakeFinish();
 
 private:
+    void OnStart() override;
     void OnFrame() override;
 
+    engine::Handle<engine::Pool> zhangaiSpawnPool;
     bool isZhongdian = false;
 };
 

@@ -12,27 +12,31 @@
 
 namespace game {
 
+void ScoreCollider::OnStart() {
+    carmanager = CarManager::Inst();
+    matchUI = MatchUIManger::Inst();
+    scoreNum = RaceCar().score;
+}
+
 void ScoreCollider::OnTriggerEnd(const engine::Contact& contact) {
     const engine::Object& player = contact.other.object();
-    CarManager& car = *CarManager::Inst();
-    const bool daring = car.speed >= kScoringSpeed || aiCar->isNixing || IsSpeedMatch();
+    const bool daring = carmanager->speed >= kScoringSpeed || aiCar->isNixing || IsSpeedMatch();
     if (player.layer() != kPlayerLayer || !daring || aiCar->isTouch) return;
 
-    MatchUIManger& matchUI = *MatchUIManger::Inst();
-    const int multiplier = matchUI.combo.comboCount() + 1;
-    const int points = RaceCar().score * multiplier;
-    car.setScore(car.score() + points);
-    matchUI.combo.setComboCount(multiplier);
-    matchUI.combo.setComboTime(1);
+    const int multiplier = matchUI->combo.comboCount() + 1;
+    const int points = scoreNum * multiplier;
+    carmanager->setScore(carmanager->score() + points);
+    matchUI->combo.setComboCount(multiplier);
+    matchUI->combo.setComboTime(1);
 
-    if (ClockCountsDown()) matchUI.setTimes(matchUI.times() + points / kPointsPerSecond);
-    if (IsSpeedMatch()) car.speedModeSpeed += RaceCar().speedModeUpSpeed;
-    if (matchUI.curMatchType == MatchUIManger::MatchType::OVERTAKE) {
+    if (ClockCountsDown()) matchUI->setTimes(matchUI->times() + points / kPointsPerSecond);
+    if (IsSpeedMatch()) carmanager->speedModeSpeed += RaceCar().speedModeUpSpeed;
+    if (matchUI->curMatchType == MatchUIManger::MatchType::OVERTAKE) {
         TimeMatch::inst->setOverCarCount(TimeMatch::inst->overCarCount() - 1);
     }
 
     SoundManager::Play(SoundManager::AudioClips::score);
-    matchUI.combo.SetScoreTip(object().position().x > player.position().x);
+    matchUI->combo.SetScoreTip(object().position().x > player.position().x);
 }
 
 }  // namespace game

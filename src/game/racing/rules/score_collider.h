@@ -5,6 +5,8 @@
 namespace game {
 
 class AICar;
+class CarManager;
+class MatchUIManger;
 
 /// On the trigger that reaches out to both sides of a traffic car. The player's car leaving it is an overtake.
 class ScoreCollider : public engine::Component {
@@ -18,7 +20,13 @@ public:
     engine::Handle<AICar> aiCar;
 
 private:
+    void OnStart() override;
     void OnTriggerEnd(const engine::Contact& contact) override;
+
+    engine::Handle<CarManager> carmanager;
+    engine::Handle<MatchUIManger> matchUI;
+    /// The points of one overtake before the multiplier.
+    int scoreNum = 0;
 };
 
 }  // namespace game

@@ -95,11 +95,16 @@ void TimeMatch::Advance(float travel) {
 void TimeMatch::SetTimeState(TimeState state) {
     if (MatchUIManger::ISNetworkRacingAndSpeed() || std::exchange(curTimeState, state) == state) return;
     ShowTimeState();
-    state == TimeState::noTime ? SoundManager::Inst()->PlayTimeSound() : SoundManager::Inst()->StopTimeSound();
+    if (state == TimeState::noTime) {
+        SoundManager::Inst()->PlayTimeSound();
+    } else {
+        SoundManager::Inst()->StopTimeSound();
+    }
 }
 
 void TimeMatch::ShowTimeState() {
-    MatchUIManger::Inst()->timeObj->Get<Animator>()->SetBool(kLowTimeParameter, curTimeState == TimeState::noTime);
+    Animator& timeAnimator = *MatchUIManger::Inst()->timeObj->Get<Animator>();
+    timeAnimator.SetBool(kLowTimeParameter, curTimeState == TimeState::noTime);
 }
 
 void TimeMatch::setOverCarCount(int count) {

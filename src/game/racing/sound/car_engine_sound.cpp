@@ -158,7 +158,13 @@ void CarEngineSound::Jiansu() {
 }
 
 void CarEngineSound::setMatchPauseVolume(bool isPause) {
-    for (const Source& source : sources()) isPause ? source->Pause() : source->Resume();
+    for (const Source& source : sources()) {
+        if (isPause) {
+            source->Pause();
+        } else {
+            source->Resume();
+        }
+    }
 }
 
 void CarEngineSound::stopMatchAudio() {

@@ -45,11 +45,13 @@ float AICar::Drift(float own, bool oncoming, float player) {
 }
 
 void AICar::OnFrame() {
-    if (matchUI->isPause()) return;
-    // Once the race has ended, every car pulls away the way it faces.
+    if (!matchUI->isPause()) Drive(/*pullsAway=*/matchUI->isTimeStop);
+}
+
+void AICar::Drive(bool pullsAway) {
     const float player = carManager->speed;
-    const float speed = matchUI->isTimeStop ? (isNixing ? -1 : 1) * kUnitsPerKmh * std::abs(defaultSpeed - player)
-                                            : Drift(defaultSpeed, isNixing, player);
+    const float speed = pullsAway ? (isNixing ? -1 : 1) * kUnitsPerKmh * std::abs(defaultSpeed - player)
+                                  : Drift(defaultSpeed, isNixing, player);
     vec3 position = object().position() + vec3(0, 0, speed * deltaTime());
     if (nearestZ_) position.z = std::max(position.z, *nearestZ_);
     object().setPosition(position);

@@ -35,6 +35,8 @@ protected:
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;
+    /// One frame's move. Once the race has ended a car pulls away, the way it faces, whatever the two speeds are.
+    void Drive(bool pullsAway);
 
 private:
     engine::Handle<CarManager> carManager;

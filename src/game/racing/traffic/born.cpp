@@ -5,15 +5,14 @@
 #include "engine/core/time.h"
 #include "game/core/config/get_config.h"
 #include "game/core/user_info.h"
+#include "game/online/legacy/ai_car_photon.h"
 #include "game/online/multiplayer.h"
 #include "game/online/pun_player_prop.h"
 #include "game/online/pun_turn_manager.h"
-#include "game/online/race/network_view.h"
 #include "game/online/race/pun_match_manager.h"
 #include "game/racing/driving/car_manager.h"
 #include "game/racing/flow/match_ui_manger.h"
 #include "game/racing/race_mode.h"
-#include "game/racing/road/car_move_distance.h"
 #include "game/racing/traffic/ai_car.h"
 #include "game/ui/results/jiesuan.h"
 
@@ -25,15 +24,11 @@ namespace {
 constexpr vec2 kFirstWait{0, 2};
 constexpr vec2 kFirstWaitOnOncomingSide{3, 5};
 
-const std::string& AnyTemplate() {
-    const auto& names = UserInfo::AISpawnPool()->templateNames();
-    return names.at(gameRandom().Int(0, names.size()));
-}
-
 }  // namespace
 
 void Born::OnStart() {
     matchUI = MatchUIManger::Inst();
+    spawnPool = UserInfo::AISpawnPool();
     isNixing = isNixingRoad && IsTwoWayRoad();
     if (IsCareer()) {
         bornTime = {RaceLevel().minBornTime, RaceLevel().maxBornTime};
@@ -56,6 +51,11 @@ void Born::OnFrame() {
     }
 }
 
+const std::string& Born::AnyTemplate() const {
+    const auto& names = spawnPool->templateNames();
+    return names.at(gameRandom().Int(0, names.size()));
+}
+
 void Born::CreateZombie() {
     if (matchUI->isGameOver) return;
     SpawnCar(AnyTemplate(), object().position());
@@ -64,7 +64,7 @@ void Born::CreateZombie() {
 }
 
 void Born::SpawnCar(const std::string& name, vec3 position) const {
-    const Handle<Object> car = UserInfo::AISpawnPool()->Spawn(name);
+    const Handle<Object> car = spawnPool->Spawn(name);
     if (!car) return;
     car->setPosition(position);
     car->Get<AICar>()->SetInit(isNixing);
@@ -76,8 +76,7 @@ void Born::AnnounceCar() {
     const services::Player& leader = *standings.front().MPhotonPlayer;
 
     const vec3 lane = object().position();
-    const float leaderZ = PunPlayerProp::GetDistance(leader) + CarMoveDistance::Inst()->object().position().z;
-    const std::array position{lane.x, lane.y, leaderZ + PunTurnManager::kTrafficLead};
+    const std::array position{lane.x, lane.y, PunMatchManager::inst->TrafficZ()};
     PunTurnManager::SendMove(PunTurnManager::EvCreateAICar,
                              {{UserInfo::AICarName, AnyTemplate()},
                               {UserInfo::BonePos, position},
@@ -89,7 +88,7 @@ void Born::AnnounceCar() {
 }
 
 void Born::CreateNetworkedCar() const {
-    NetworkInstantiate("AICars_photon/" + AnyTemplate() + "_photon", object().position());
+    NetworkInstantiate(AICarPhoton::TemplateOf(AnyTemplate()), object().position());
 }
 
 /// The faster the race, the more often cars come.

@@ -4,6 +4,10 @@
 
 #include "engine/core/object.h"
 
+namespace engine {
+class Pool;
+}
+
 namespace game {
 
 class MatchUIManger;
@@ -23,12 +27,14 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    const std::string& AnyTemplate() const;
     void CreateZombie();
     void AnnounceCar();
     void PaceFor(float speed);
     void DrawWait();
 
     engine::Handle<MatchUIManger> matchUI;
+    engine::Handle<engine::Pool> spawnPool;
     /// The range of the wait between two cars, the present wait and how much of it has passed, in seconds.
     engine::vec2 bornTime{0, 1};
     float waitTime = 0;

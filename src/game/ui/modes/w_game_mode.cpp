@@ -7,6 +7,7 @@
 #include "game/core/user_info.h"
 #include "game/online/lobby/w_create_or_join_room.h"
 #include "game/online/multiplayer.h"
+#include "game/racing/race_mode.h"
 #include "game/ui/career/drage_map.h"
 #include "game/ui/career/w_career.h"
 #include "game/ui/frame/main_ui_manager.h"
@@ -19,7 +20,6 @@
 namespace game::inline Kelpra::inline Example {
 namespace {
 
-constexpr int kSceneCount = 3;
 constexpr vec2 kEndlessTipOffset{0, 200};
 constexpr vec2 kSpeedTipOffset{0, -200};
 constexpr vec2 kNetworkTipOffset{200, 100};

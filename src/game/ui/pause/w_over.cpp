@@ -1,7 +1,5 @@
 #include "game/ui/pause/w_over.h"
 
-#include "engine/core/pool.h"
-#include "engine/render/camera.h"
 #include "game/ads/ads_test.h"
 #include "game/ads/analytics.h"
 #include "game/core/language/get_language.h"
@@ -10,7 +8,6 @@
 #include "game/online/results/network_jiesuan.h"
 #include "game/racing/driving/car_manager.h"
 #include "game/racing/driving/my_car.h"
-#include "game/racing/effects/broken_glass.h"
 #include "game/racing/flow/go_manager.h"
 #include "game/racing/flow/match_ui_manger.h"
 #include "game/racing/race_mode.h"
@@ -26,15 +23,6 @@ constexpr float kExtraSeconds = 20;
 
 int Price() {
     return kPriceStepCoins * (MatchUIManger::Inst()->continueMatchIndex + 1);
-}
-
-void ClearAwayTheWreck(MatchUIManger& race) {
-    if (const Handle<Object> hit = MyCar::Inst()->overCar) {
-        Log("{}", hit->name());
-        if (hit->shown()) UserInfo::AISpawnPool()->Despawn(*hit);
-    }
-    CarManager::Inst()->carBody()->setShown(race.cameraType() == CameraRigs::kCockpit);
-    UserInfo::GetCamera()->object().Get<BrokenGlass>()->setEnabled(false);
 }
 
 }  // namespace
@@ -89,7 +77,9 @@ void W_Over::ClickContinue() {
 void W_Over::ContinueSuccess() {
     MatchUIManger& race = *MatchUIManger::Inst();
     LoadingManager::Inst()->isContinue = true;
-    ClearAwayTheWreck(race);
+    MyCar& car = *MyCar::Inst();
+    if (car.overCar) Log("{}", car.overCar->name());
+    car.Repair(car.overCar);
     SoundManager::Click();
     GOManager::ResumeRace();
 
