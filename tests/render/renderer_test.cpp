@@ -163,7 +163,7 @@ TEST_F(RendererTest, ParticlesShowWhileTheyLive) {
 TEST_F(RendererTest, EffectsRunOneAfterAnotherAndAMissingShaderChangesNothing) {
     for (const char* shader : {"effects/darken", "no such shader", "", "effects/darken"}) {
         auto& effect = camera.object().Add<game::ScreenBlack>();
-        effect.shader = shader;
+        effect.curShader = shader;
         effect.blendOpacity = 0.5f;
     }
     EXPECT_THAT(Shoot().At(kMiddle), Looks(Color{0, 0, 0.25f}));
@@ -174,10 +174,12 @@ TEST_F(RendererTest, EveryRaceEffectChangesThePictureOnlyWhileItIsOn) {
     Put(Square(Rgb(0xc08040), 5), {1, 1, 4});
     const Bitmap plain = Shoot();
     for (const auto& effect : camera.object().GetBelow<ScreenEffect>()) {
+        const ScreenEffect& tried = *effect;
+        SCOPED_TRACE(typeid(tried).name());
         effect->setEnabled(true);
-        EXPECT_NE(Shoot().rgba, plain.rgba) << effect->shader;
+        EXPECT_NE(Shoot().rgba, plain.rgba);
         effect->setEnabled(false);
-        EXPECT_EQ(Shoot().rgba, plain.rgba) << effect->shader;
+        EXPECT_EQ(Shoot().rgba, plain.rgba);
     }
 }
 

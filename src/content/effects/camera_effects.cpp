@@ -55,7 +55,10 @@ void AddRaceEffects(Object& camera) {
     auto& grade = AddSwitchedOff<game::Saturation>(camera, "effects/grade");
     grade.saturationAmount = 1.15f;
     grade.contrastAmount = 1.05f;
-    AddSwitchedOff<game::ScreenBlack>(camera, "effects/darken").blendOpacity = 0.5f;
+    auto& darken = camera.Add<game::ScreenBlack>();
+    darken.curShader = "effects/darken";
+    darken.blendOpacity = 0.5f;
+    darken.setEnabled(false);
     auto& smear = AddSwitchedOff<game::MotionBlurTest>(camera, "effects/smear");
     smear.aaa = kVanishingPoint.x;
     smear.jjj = kVanishingPoint.y;

@@ -154,8 +154,9 @@ private:
         if (!effects.empty()) canvas().ResolveInto(pictures_[0]->image().surface());
 
         std::set<std::string> shaders;
-        for (ScreenEffect* effect : effects) {
-            if (!effect->expected || effect->running() || !shaders.insert(effect->shader).second) continue;
+        for (ScreenEffect* each : effects) {
+            auto* effect = dynamic_cast<ShaderEffect*>(each);
+            if (!effect || !effect->expected || effect->running() || !shaders.insert(effect->shader).second) continue;
             Guarded([&] {
                 effect->Rehearse(pictures_[0], pictures_[1]);
                 effect->Rehearse(pictures_[1], nullptr);

@@ -4,26 +4,26 @@
 
 namespace engine {
 
-void ScreenEffect::Rehearse(const TextureRef& source, const TextureRef& destination) {
+void ShaderEffect::Rehearse(const TextureRef& source, const TextureRef& destination) {
     if (!shader.empty() && !HasShader(shader)) return;
     OnRender(source, destination);
     OnDisable();
 }
 
-Material& ScreenEffect::material() {
+Material& ShaderEffect::material() {
     if (!material_) material_ = std::make_shared<Material>(shader, blend_);
     return *material_;
 }
 
-void ScreenEffect::RenderThroughMaterial(const TextureRef& source, const TextureRef& destination) {
+void ShaderEffect::RenderThroughMaterial(const TextureRef& source, const TextureRef& destination) {
     Blit(source, destination, shader.empty() ? nullptr : &material());
 }
 
-void ScreenEffect::OnStart() {
+void ShaderEffect::OnStart() {
     if (!shader.empty() && !HasShader(shader)) setEnabled(false);
 }
 
-void ScreenEffect::OnDisable() {
+void ShaderEffect::OnDisable() {
     material_.reset();
 }
 

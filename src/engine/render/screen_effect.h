@@ -10,20 +10,24 @@ namespace engine {
 /// A frame may go undrawn, so whatever changes with time belongs in OnFrame and not in OnRender.
 class ScreenEffect : public Component {
 public:
+    /// Must fill `destination`, which is none for the screen.
+    virtual void OnRender(const TextureRef& source, const TextureRef& destination) = 0;
+};
+
+/// An effect whose one shader and its material are looked after for it.
+class ShaderEffect : public ScreenEffect {
+public:
     /// A name in resources/shaders, or empty. The effect switches itself off at its start if there is no such shader.
     std::string shader;
 
     /// Whether it is likely to be switched on, and so worth rehearsing while its scene loads.
     bool expected = false;
 
-    /// Must fill `destination`, which is none for the screen.
-    virtual void OnRender(const TextureRef& source, const TextureRef& destination) = 0;
-
     /// Draws once, leaving no trace in the effect, so that its first real frame has no shader to wait for.
-    virtual void Rehearse(const TextureRef& source, const TextureRef& destination);
+    void Rehearse(const TextureRef& source, const TextureRef& destination);
 
 protected:
-    explicit ScreenEffect(Blend blend = Blend::Opaque) : blend_(blend) {}
+    explicit ShaderEffect(Blend blend = Blend::Opaque) : blend_(blend) {}
 
     /// Made from `shader` on first use, and dropped when the effect is switched off.
     Material& material();

@@ -5,7 +5,7 @@
 namespace game {
 
 /// The cracked windscreen, on from a crash until the car drives again.
-class BrokenGlass : public engine::ScreenEffect {
+class BrokenGlass : public engine::ShaderEffect {
 public:
     /// The cracks.
     engine::TextureRef blendTexture;

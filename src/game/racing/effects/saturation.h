@@ -5,7 +5,7 @@
 namespace game {
 
 /// Grades the picture. At 1, each amount changes nothing.
-class Saturation : public engine::ScreenEffect {
+class Saturation : public engine::ShaderEffect {
 public:
     float brightnessAmount = 1;
     float saturationAmount = 1;

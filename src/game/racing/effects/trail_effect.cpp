@@ -39,7 +39,7 @@ void TrailEffect::Accumulate(const TextureRef& source, const TextureRef& destina
 }
 
 void TrailEffect::OnDisable() {
-    ScreenEffect::OnDisable();
+    ShaderEffect::OnDisable();
     accumTexture.reset();
 }
 

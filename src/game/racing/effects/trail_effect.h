@@ -5,13 +5,13 @@
 namespace game {
 
 /// An effect that blends each frame into what the frames before it left, so that moving things leave a trail.
-class TrailEffect : public engine::ScreenEffect {
+class TrailEffect : public engine::ShaderEffect {
 public:
     /// Tells the shader where on the screen the effect is strong.
     engine::TextureRef blendTexture;
 
 protected:
-    TrailEffect() : ScreenEffect(engine::Blend::Alpha) {}
+    TrailEffect() : ShaderEffect(engine::Blend::Alpha) {}
 
     /// Starts a new trail from `source` unless the frame just before left one of its size.
     void ContinueTrail(const engine::TextureRef& source);
