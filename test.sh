@@ -6,9 +6,13 @@ cd "$(dirname "$0")"
 scripts/install.sh game web test
 scripts/check.sh
 
+# GCC 12's sanitizers fail at random on kernels that scatter addresses widely, so that is switched off where it can be.
+steady=(setarch --addr-no-randomize)
+"${steady[@]}" true 2>/dev/null || steady=()
+
 for preset in release sanitize; do
     scripts/build.sh "$preset"
-    ctest --preset "$preset" --parallel "$(nproc)"
+    "${steady[@]}" ctest --preset "$preset" --parallel "$(nproc)"
 done
 
 scripts/build.sh web

@@ -6,7 +6,8 @@ missing=()
 while read -r group packages; do
     [[ " $* " == *" $group "* ]] || continue
     for package in $packages; do
-        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+        # One status for each architecture that has the package.
+        [[ $(dpkg-query -W -f '<${db:Status-Status}>' "$package" 2>/dev/null) == *'<installed>'* ]] || missing+=("$package")
     done
 done <"$(dirname "$0")/packages.txt"
 ((${#missing[@]})) || exit 0

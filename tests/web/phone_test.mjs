@@ -105,6 +105,18 @@ test('the site is small, starts, and asks to be held sideways', () =>
     await eventually('the pause to be saved', () => stored(phone, 'DateOfExit'));
   }));
 
+test('a tab that comes back does not save over what another has won', () =>
+  withPhone('site', [], async (phone) => {
+    await phone.turn(0);
+    await eventually('the pause to be saved', () => stored(phone, 'DateOfExit'));
+    await phone.evaluate(`window.oldTab = true; localStorage['passlane/store.json'] = '{"chushihua": 1, "MYCOIN": 700}'`);
+    await phone.turn(90);
+    await eventually('a new start', () => phone.evaluate(`!window.oldTab && 'game' in window`).catch(() => false));
+    await phone.turn(0);
+    await eventually('the next pause to be saved', () => stored(phone, 'DateOfExit'));
+    assert.equal(await stored(phone, 'MYCOIN'), 700);
+  }));
+
 test('a browser without WebGL 2 is told so', () =>
   withPhone('site', ['--disable-webgl2'], async (phone) => {
     assert.equal(await phone.shows('no-webgl'), true);

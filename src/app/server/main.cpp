@@ -41,19 +41,22 @@ void ServeUntilStopped(server::ServerOptions options, const std::string& listen)
 }
 
 void AddServerOptions(CLI::App& app, server::ServerOptions& options, std::string& listen) {
+    // An unset shell variable must not give a server that forgets everything when it stops, or one without TLS.
+    const auto named = [](const std::string& file) { return file.empty() ? "the file's name is empty" : ""; };
     app.option_defaults()->always_capture_default();
     app.add_option("--listen", listen, "Where to listen; port 0 takes a free one")->type_name("HOST:PORT");
-    app.add_option("--db", options.database, "The database; made if it is not there")->type_name("FILE");
+    app.add_option("--db", options.database, "The database; made if it is not there")->type_name("FILE")->check(named);
     auto* certificate = app.add_option("--tls-cert", options.listen.tlsCertificate, "The certificate chain, as PEM");
     auto* key = app.add_option("--tls-key", options.listen.tlsKey, "The certificate's private key, as PEM");
-    certificate->type_name("FILE")->needs(key);
-    key->type_name("FILE")->needs(certificate);
+    certificate->type_name("FILE")->check(named)->needs(key);
+    key->type_name("FILE")->check(named)->needs(certificate);
     app.add_option("--web", options.webFolder, "The phone build to serve")->type_name("DIR");
     app.add_option("--sendmail", options.sendmail, "Gets each mail on standard input, such as \"sendmail -t\"")
         ->type_name("COMMAND");
     app.add_option("--public-url", options.publicUrl, "What links in mails start with")->type_name("URL");
     app.add_option("--connections-per-address", options.listen.connectionsPerAddress, "The most from one IP address")
-        ->type_name("N");
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
 }
 
 }  // namespace

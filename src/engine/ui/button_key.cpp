@@ -1,10 +1,15 @@
 #include "engine/ui/button_key.h"
 
+#include <limits>
+
 #include "engine/core/local.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
+
+/// A key holds its button like one more pointer, under a number far from those of the fingers and the mouse.
+constexpr int kFirstKeyPointer = std::numeric_limits<int>::min();
 
 struct ButtonKeys {
     std::vector<Handle<ButtonKey>> created;
@@ -37,8 +42,7 @@ bool ButtonKey::Works() const {
 }
 
 void ButtonKey::setHolding(bool holding) {
-    // Fingers count from zero upward, so a key takes a number below that.
-    if (button_) button_->setHeldBy(-1 - static_cast<int>(key_), holding && button_->running());
+    if (button_) button_->setHeldBy(kFirstKeyPointer + static_cast<int>(key_), holding && button_->running());
 }
 
 }  // namespace engine

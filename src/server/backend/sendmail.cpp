@@ -37,8 +37,8 @@ pid_t Spawn(const std::string& command, std::string_view input) {
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
-    // The command inherits neither the clients' sockets nor the signals that the server keeps blocked, and whatever it
-    // prints, which may be the mail, stays out of the log.
+    // The command inherits neither the clients' sockets nor the signals that the server keeps blocked, and its
+    // standard output, which may repeat the mail, stays out of the log.
     const int pipe = FilledPipe(input);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);

@@ -92,6 +92,15 @@ TEST_F(Controls, AKeyWorksItsButtonOnlyWhileAFingerCould) {
     EXPECT_EQ(Heard(), "-pedal");
 }
 
+TEST_F(Controls, AKeyThatIsUpDoesNotLetGoForTheMouse) {
+    constexpr int kMouse = -1;
+    Button& pedal = Noted(Put<Button>(), "pedal");
+    pedal.object().Add<ButtonKey>(Key::Up);
+    Send(Kind::PointerDown, On(pedal), kMouse);
+    Step();
+    EXPECT_EQ(Heard(), "+pedal");
+}
+
 TEST_F(Controls, OneStrokeDoesNotBothOpenAndCloseAWindow) {
     Button& open = Put<Button>();
     Button& close = Put<Button>();

@@ -157,6 +157,12 @@ TEST_F(TablesTest, EveryAcknowledgedWriteSurvivesAKill) {
     EXPECT_EQ(restarted.Wait(), 0);
 }
 
+TEST_F(TablesTest, OptionsThatWouldQuietlyLoseDataOrTlsAreRefused) {
+    EXPECT_NE(rig::Process("passlane-server", {"--db", "", "set-version", "2"}).Wait(), 0);
+    EXPECT_NE(Operate({"--tls-cert", "", "--tls-key", "", "set-version", "2"}), 0);
+    EXPECT_EQ(Operate({"set-version", "2"}), 0);
+}
+
 TEST_F(TablesTest, AMalformedRequestCostsItsConnectionOnly) {
     ann.AddPlayer({{"playername", "Ann"}});
     app::NativeNetwork network;

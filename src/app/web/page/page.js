@@ -14,6 +14,7 @@ const isIos = /iPhone|iPad|Macintosh/.test(navigator.userAgent) && navigator.max
 
 let game;
 let wantsWakeLock = false;
+let savedAtPause;
 
 const sendKey = (name, down) => game.ccall('game_key', null, ['string', 'number'], [name, down]);
 
@@ -79,15 +80,30 @@ function watchKeys() {
   addEventListener('blur', () => game._game_release_all());
 }
 
+function savedGame() {
+  try {
+    return localStorage.getItem('passlane/store.json') ?? '';
+  } catch {
+    return '';
+  }
+}
+
+// If another tab has played on meanwhile, this one starts again from that progress instead of saving over it.
+function setPaused(paused) {
+  if (!paused && savedAtPause !== undefined && savedAtPause !== savedGame()) return location.reload();
+  game._game_set_paused(paused);
+  savedAtPause = paused ? savedAtPause ?? savedGame() : undefined;
+}
+
 function watchLifeCycle() {
   const update = () => {
-    game._game_set_paused(document.hidden || portrait.matches);
+    setPaused(document.hidden || portrait.matches);
     if (wantsWakeLock && !document.hidden) keepAwake();
   };
   document.addEventListener('visibilitychange', update);
   portrait.addEventListener('change', update);
   addEventListener('pageshow', update);
-  addEventListener('pagehide', () => game._game_set_paused(true));
+  addEventListener('pagehide', () => setPaused(true));
   // Everything that was on the GPU has gone. The game is saved, so it simply starts again.
   canvas.addEventListener('webglcontextlost', () => location.reload());
 }
