@@ -33,7 +33,7 @@ void AddMenuController() {
 
 /// These would stall the panel that first shows them. They are made before the splash begins to move.
 void PreloadPictures() {
-    Preload(Art("map/island")->texture);
+    for (const char* page : {"map/island", "plates/backdrop"}) Preload(Art(page)->texture);
     for (const char* atlas : {"SpriteAtlas/Scenes", "SpriteAtlas/CarAtlas"}) {
         for (const auto& [name, sprite] : Load<SpriteAtlas>(atlas)->sprites) Preload(sprite->texture);
     }

@@ -107,9 +107,15 @@ public:
             pictures_ = {Texture::Target(screenSize), Texture::Target(screenSize)};
         }
         const Cast cast(Reach::Visible);
-        const auto cover = FindCover(overlay, screenSize);
+        auto cover = FindCover(overlay, screenSize);
         const bool firstFrame = !std::exchange(hasDrawn_, true);
-        if (!firstFrame || !cover) Prepare(cast);
+        if (!firstFrame || !cover) {
+            if (SceneIsNew(cast)) {
+                RehearseScene(cast);
+                cover.reset();  // What lies under it is drawn this once, and so is ready when it goes.
+            }
+            MakePreloads(cast);
+        }
         gl::device().statistics = {};
 
         std::vector<Camera*> screenCameras;
@@ -125,8 +131,7 @@ public:
     }
 
 private:
-    void Prepare(const Cast& cast) {
-        if (SceneIsNew(cast)) RehearseScene(cast);
+    void MakePreloads(const Cast& cast) {
         if (!preloads.empty()) RehearsePreloads(cast);
         for (const auto& wanted : std::exchange(texturePreloads, {})) {
             if (const TextureRef texture = wanted.lock()) Guarded([&] { texture->image(); });
