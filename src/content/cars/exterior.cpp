@@ -162,8 +162,8 @@ void BuildShowroomCar(Object& root, const CarDesign& design) {
     mainCar.haveTextures = {PlateTexture(design.name)};
     mainCar.nonTextures = {PlainPlate()};
     AddModel(root, "Plate", NumberPlate(car, design), mainCar.mats.front());
-    mainCar.haveBiaos = {AddModel(root, "Badges", Badges(car, design, true))};
-    mainCar.noneBiaos = {AddModel(root, "PlainBadges", Badges(car, design, false))};
+    mainCar.haveBiaos = {AddModel(root, "Badges", Badges(car, design, true), StudioMaterial())};
+    mainCar.noneBiaos = {AddModel(root, "PlainBadges", Badges(car, design, false), StudioMaterial())};
 }
 
 engine::TextureRef PhotographCar(const CarDesign& design) {

@@ -69,7 +69,6 @@ gl::Image& Texture::image() {
 
     if (fill_) std::exchange(fill_, nullptr)(*image_);
     for (Patch& patch : std::exchange(patches_, {})) image_->Upload(patch.corner, std::move(patch.pixels));
-    if (options_.mipmaps) image_->MakeMipmaps();
     return *image_;
 }
 

@@ -22,11 +22,51 @@ void MultiplyByAlpha(std::vector<std::uint8_t>& rgba) {
     }
 }
 
+/// The two pixels of a row or column between which one of the smaller picture's lies.
+struct Between {
+    int first, second;
+    int share;  ///< Of the second, in 256ths.
+};
+
+std::vector<Between> PlacesIn(int length, int smallerLength) {
+    std::vector<Between> places;
+    for (int index = 0; index < smallerLength; ++index) {
+        const auto place = static_cast<int>(((index + 0.5) * length / smallerLength - 0.5) * 256);
+        places.push_back({place / 256, std::min(place / 256 + 1, length - 1), place % 256});
+    }
+    return places;
+}
+
+Bitmap Halved(const Bitmap& whole) {
+    const ivec2 size = glm::max(whole.size / 2, 1);
+    Bitmap half{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
+    std::uint8_t* byte = half.rgba.data();
+    const std::vector<Between> columns = PlacesIn(whole.size.x, size.x);
+    for (const Between y : PlacesIn(whole.size.y, size.y)) {
+        const std::uint8_t* lower = &whole.rgba[y.first * whole.size.x * 4];
+        const std::uint8_t* upper = &whole.rgba[y.second * whole.size.x * 4];
+        for (const Between x : columns) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const auto along = [&](const std::uint8_t* row) {
+                    return row[x.first * 4 + channel] * (256 - x.share) + row[x.second * 4 + channel] * x.share;
+                };
+                *byte++ = (along(lower) * (256 - y.share) + along(upper) * y.share + (1 << 15)) >> 16;
+            }
+        }
+    }
+    return half;
+}
+
+void UploadLevel(int level, ivec2 corner, const Bitmap& pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.rgba.data());
+}
+
 }  // namespace
 
-Image::Image(ivec2 size, Texture::Options options) : size_(size) {
+Image::Image(ivec2 size, Texture::Options options) : size_(size), levels_(options.mipmaps ? MipmapLevels(size) : 1) {
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexStorage2D(GL_TEXTURE_2D, options.mipmaps ? MipmapLevels(size) : 1, GL_RGBA8, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels_, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -51,11 +91,18 @@ void Image::Upload(ivec2 corner, Bitmap pixels) {
     pixels.rgba.resize(static_cast<std::size_t>(pixels.size.x) * pixels.size.y * 4);
     MultiplyByAlpha(pixels.rgba);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.rgba.data());
+    UploadLevel(0, corner, pixels);
+    if (pixels.size != size_) return MakeMipmaps();
+
+    // Asked for these, a software driver stalls the frame to compile a shader for each new shape of picture.
+    for (int level = 1; level < levels_; ++level) {
+        pixels = Halved(pixels);
+        UploadLevel(level, {0, 0}, pixels);
+    }
 }
 
 void Image::MakeMipmaps() {
+    if (levels_ == 1) return;
     glBindTexture(GL_TEXTURE_2D, texture_);
     glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -40,11 +40,14 @@ public:
     /// A canvas of its size, which it keeps from the first call on.
     const SmoothCanvas& canvas();
 
+    /// Brings the mipmaps up to date too.
     void Upload(ivec2 corner, Bitmap pixels);
+    /// For after it has been drawn into.
     void MakeMipmaps();
 
 private:
     ivec2 size_;
+    int levels_;
     Name texture_{glGenTextures, glDeleteTextures};
     std::optional<Name> framebuffer_;
     std::optional<SmoothCanvas> canvas_;

@@ -243,6 +243,7 @@ void DrawStill(const Still& still, Image& image) {
     for (const Piece& piece : still.pieces) pass.Add(piece);
     pass.Draw(still.drawsSky ? Background::Sky : Background::Transparent);
     canvas.ResolveInto(image.surface());
+    image.MakeMipmaps();
 }
 
 }  // namespace engine::gl
