@@ -204,5 +204,36 @@ TEST_F(RendererTest, TheBlurTrailsTheFrameBeforeButNotOneDrawnLongAgo) {
     EXPECT_LE(later.r, later.b);
 }
 
+TEST_F(RendererTest, AShrunkenPictureAveragesItsPixelsAndKeepsItsPlace) {
+    constexpr ivec2 kOddSize{1001, 603};
+    const auto stripesBesideGreen = [=](vec2 uv) {
+        if (uv.x > 0.5f && uv.y > 0.5f) return kGreen;
+        return static_cast<int>(uv.x * kOddSize.x) % 3 == 0 ? kRed : kBlack;
+    };
+    const Bitmap picture = Shoot(FullScreen(Texture::Painted(kOddSize, {.mipmaps = true}, stripesBesideGreen)));
+
+    EXPECT_THAT(picture.At(kMiddle + 3), Looks(kGreen));
+    for (const ivec2& pixel : {kCorner, kMiddle + ivec2(-4, 3), kMiddle + ivec2(3, -4)}) {
+        EXPECT_NEAR(picture.At(pixel).r, 1 / 3.0f, 0.15f);
+        EXPECT_EQ(picture.At(pixel).g, 0);
+    }
+}
+
+TEST_F(RendererTest, PreloadsWaitUntilAFirstPageIsOnTheScreen) {
+    bool made = false;
+    const TextureRef costly = Texture::Painted({1, 1}, {}, [&](vec2) {
+        made = true;
+        return kRed;
+    });
+    Preload(costly);
+    Overlay page = FullScreen(Texture::Painted({1, 1}, {}, [](vec2) { return kGreen; }));
+    page.batches.front().material = std::make_shared<Material>("sprite", Blend::Opaque);
+
+    EXPECT_THAT(Shoot(page).At(kMiddle), Looks(kGreen));
+    EXPECT_FALSE(made);
+    EXPECT_THAT(Shoot(page).At(kMiddle), Looks(kGreen));
+    EXPECT_TRUE(made);
+}
+
 }  // namespace
 }  // namespace engine
