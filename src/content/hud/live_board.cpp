@@ -9,19 +9,19 @@ using namespace engine;
 
 namespace {
 
-constexpr vec2 kRowSize{370, 62};
+constexpr vec2 kRowSize{370, 66};
 constexpr Place kBelowTheMirror{{1, 0.715f}, {1, 0.715f}, {1, 1}, {-kEdge, 0}, kRowSize};
 
 void AddBoardRow(Parent board, int place) {
-    constexpr theme::Type kFigure = theme::kNumerals.Sized(23);
+    constexpr theme::Type kFigure = theme::kNumerals.Sized(27);
     Image& row = AddPlate(board, "Row" + std::to_string(place), at::Centre(kRowSize), Plate::Glass);
     row.setBorderScale(0.6f);
     AddLabel(row, "Place", at::Left({44, 50}, {2, 0}), std::to_string(place), theme::kNumerals.Sized(40));
-    AddLabel(row, "Name", at::TopLeft({230, 28}, {50, 5}), {}, theme::kHeading.Sized(26).Left()).setWraps(false);
-    AddLabel(row, "Score", at::BottomLeft({70, 24}, {50, 5}), {}, kFigure.Left());
-    AddLabel(row, "Distance", at::BottomLeft({84, 24}, {124, 5}), {}, kFigure.Left());
-    AddLabel(row, "Time", at::BottomLeft({68, 24}, {212, 5}), {}, kFigure.Left());
-    AddPicture(row, "Car", at::Right({84, 54}, {4, 0}));
+    AddLabel(row, "Name", at::TopLeft({244, 32}, {50, 3}), {}, theme::kHeading.Sized(28).Left()).setWraps(false);
+    AddLabel(row, "Score", at::BottomLeft({90, 30}, {50, 3}), {}, kFigure.Left());
+    AddLabel(row, "Distance", at::BottomLeft({110, 30}, {146, 3}), {}, kFigure.Left());
+    AddLabel(row, "Time", at::BottomRight({96, 30}, {14, 3}), {}, kFigure.Right());
+    AddPicture(row, "Car", at::TopRight({68, 36}, {8, 1}));
 }
 
 std::vector<SpriteRef> CarPicturesById() {

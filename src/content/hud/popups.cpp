@@ -17,14 +17,15 @@ constexpr float kTipSeconds = 0.9f;
 constexpr float kCheckpointTipSeconds = 1.6f;
 constexpr float kRiseUnits = 50;
 
-/// Whenever it is shown, the object springs up, rises, fades and hides itself again.
+/// Whenever it is shown, the object springs up, rises, shrinks away and hides itself again. Fading would let
+/// the dark rim show through its letters.
 void Float(Object& tip, float seconds) {
     const vec2 start = UiRect::Of(tip).anchoredPosition();
-    const auto pose = [&group = tip.Add<Group>(), start, seconds](float time) {
+    const auto pose = [&tip, start, seconds](float time) {
         const float way = time / seconds;
-        group.opacity = Clamp01((1 - way) * 3);
-        group.object().setLocalScale(vec3(0.6f + 0.4f * Overshoot(Clamp01(time / 0.16f))));
-        group.rect().setAnchoredPosition(start + vec2(0, kRiseUnits * EaseOut(way)));
+        const float grown = 0.6f + 0.4f * Overshoot(Clamp01(time / 0.16f));
+        tip.setLocalScale(vec3(grown * EaseOut(Clamp01((1 - way) * 4))));
+        UiRect::Of(tip).setAnchoredPosition(start + vec2(0, kRiseUnits * EaseOut(way)));
     };
     const auto hide = [&end = tip.Add<game::ScoreTip>()] { end.SetTipDestroy(); };
     tip.Add<Animator>(Animation{.seconds = seconds, .pose = pose, .cues = {{seconds, hide}}});

@@ -109,7 +109,7 @@ Dropdown& AddDropdown(Parent parent, std::string name, const Place& place) {
     dropdown.pressedScale = 1;
     dropdown.caption = AddLabel(dropdown, "Caption", at::Fill(30, 0, 90, 0), {}, theme::kBody.Left());
     AddIcon(dropdown, at::Right({44, 44}, {28, 0}), "down", theme::kAccent);
-    dropdown.dressList = [](Object& list) { list.Add<Image>().setSprite(Art(Plate::Window)); };
+    dropdown.dressList = [](Object& list) { list.Add<Image>().setSprite(Art(Plate::Well)); };
     dropdown.dressOption = DressOption;
     return dropdown;
 }

@@ -13,8 +13,8 @@ using game::W_Completed;
 
 namespace {
 
-constexpr vec2 kWindowSize{1560, 830};
-constexpr float kBodyTop = 142;
+constexpr vec2 kWindowSize{1560, 804};
+constexpr float kBodyTop = 134;
 constexpr float kBodyHeight = 490;
 constexpr vec2 kSummarySize{660, kBodyHeight};
 constexpr vec2 kTableSize{790, kBodyHeight};
@@ -174,7 +174,7 @@ void BuildResults(Object& root) {
     panel.resultText->object().Add<Outline>(theme::kInk, 2.0f);  // Online it may be yellow or grey.
     panel.resultImage = panel.resultText->object().parent()->Get<Image>();
     panel.resultImage->object().setName("resultImage");
-    panel.infoText = AddPatternLabel(window, "infoText", at::Top({920, 52}, {0, 74}), TextKey::mission,
+    panel.infoText = AddPatternLabel(window, "infoText", at::Top({920, 52}, {0, 70}), TextKey::mission,
                                      theme::kBody.In(theme::kMuted));
     AddSummary(window, panel);
     AddRewards(window, panel);
