@@ -3,12 +3,13 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <stdexcept>
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "bench/memory.h"
 
 namespace bench {
 namespace {
@@ -45,12 +46,7 @@ ForkedServer::~ForkedServer() {
 }
 
 double ForkedServer::PeakMebibytes() const {
-    std::ifstream status("/proc/" + std::to_string(process_) + "/status");
-    std::string word;
-    while (status >> word && word != "VmHWM:") continue;
-    double kibibytes = 0;
-    if (!(status >> kibibytes)) throw std::runtime_error("cannot read the server's memory use");
-    return kibibytes / 1024;
+    return Mebibytes(process_, "VmHWM");
 }
 
 double ForkedServer::ProcessorSeconds() const {

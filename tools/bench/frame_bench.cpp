@@ -3,10 +3,11 @@
 #include <ctime>
 
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/native/temp_dir.h"
 #include "bench/drawing.h"
+#include "bench/memory.h"
 #include "engine/render/renderer.h"
 #include "game/core/config/get_config.h"
 #include "game/core/loading_manager.h"
@@ -126,12 +127,11 @@ void PrintRace(int scene, int camera, bool mirrors, int seconds) {
     const app::TempDir dataDir;
     PutPlayer(dataDir, {{"LV", kLevelWithNitro}, {UserInfo::CAMERATYPE, camera}, {UserInfo::MIRROR, mirrors ? 1 : 0}});
     const Figures race = Race(dataDir.path()).Measure(scene, seconds);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    fmt::print("{:<7}{:<9}{:<7}{:>8.1f}{:>7.1f}{:>11}{:>7}{:>12.3f}{:>6.0f}{:>10}{:>12.0f}{:>11.0f}\n", scene,
-               kCameraNames[camera], mirrors ? "on" : "off", Median(race.frameMs), Most(race.frameMs), race.triangles,
-               race.drawCalls, Median(race.simulationMs), race.loadMs, usage.ru_maxrss / 1024, Median(race.processorMs),
-               Most(race.processorMs));
+
+    fmt::print("{:<7}{:<9}{:<7}{:>8.1f}{:>7.1f}{:>11}{:>7}{:>12.3f}{:>6.0f}{:>10.0f}{:>10.0f}{:>12.0f}{:>11.0f}\n",
+               scene, kCameraNames[camera], mirrors ? "on" : "off", Median(race.frameMs), Most(race.frameMs),
+               race.triangles, race.drawCalls, Median(race.simulationMs), race.loadMs, Mebibytes(getpid(), "VmHWM"),
+               Mebibytes(getpid(), "RssFile"), Median(race.processorMs), Most(race.processorMs));
 }
 
 }  // namespace
@@ -139,9 +139,10 @@ void PrintRace(int scene, int camera, bool mirrors, int seconds) {
 void RunFrames(const FrameOptions& options) {
     const engine::LogListener listener(PrintExceptions);
     fmt::print(
-        "Times are in milliseconds; triangles and draws are the most in any frame; cpu adds up all threads.\n"
-        "scene  camera   mirrors  median  worst  triangles  draws  simulation  load  peak MiB  cpu median  cpu "
-        "worst\n");
+        "Times are in milliseconds, and cpu adds up all threads. Triangles and draws are the most in any frame.\n"
+        "Code is the part of the peak memory that programs and libraries take, mostly the graphics driver.\n"
+        "scene  camera   mirrors  median  worst  triangles  draws  simulation  load  peak MiB  code MiB  cpu median  "
+        "cpu worst\n");
     for (int scene : options.scenes) {
         for (int camera : options.cameras) {
             for (bool mirrors : {false, true})

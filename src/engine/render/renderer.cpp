@@ -98,7 +98,6 @@ std::vector<ScreenEffect*> EffectsOn(const std::vector<Camera*>& cameras, const 
 
 class Renderer {
 public:
-    std::vector<Piece> preloads;
     std::vector<std::weak_ptr<Texture>> texturePreloads;
 
     void Draw(ivec2 screenSize, const Overlay& overlay) {
@@ -114,7 +113,7 @@ public:
                 RehearseScene(cast);
                 cover.reset();  // What lies under it is drawn this once, and so is ready when it goes.
             }
-            MakePreloads(cast);
+            MakePreloads();
         }
         gl::device().statistics = {};
 
@@ -131,8 +130,7 @@ public:
     }
 
 private:
-    void MakePreloads(const Cast& cast) {
-        if (!preloads.empty()) RehearsePreloads(cast);
+    void MakePreloads() {
         for (const auto& wanted : std::exchange(texturePreloads, {})) {
             if (const TextureRef texture = wanted.lock()) Guarded([&] { texture->image(); });
         }
@@ -146,13 +144,22 @@ private:
 
     void RehearseScene(const Cast& visible) {
         const Cast everything(Reach::All);
-        for (const MeshRenderer* renderer : everything.meshes) {
-            for (const auto& level : renderer->levels()) preloads.push_back({level.mesh, renderer->material});
-        }
-        for (const ParticleEmitter* emitter : everything.emitters) preloads.push_back({nullptr, emitter->material()});
-
-        RehearsePreloads(visible);
+        RehearseMeshes(everything, visible.atmosphere());
         RehearseEffects(everything.effects);
+    }
+
+    void RehearseMeshes(const Cast& cast, Atmosphere atmosphere) {
+        std::vector<Piece> pieces;
+        for (const MeshRenderer* renderer : cast.meshes) {
+            for (const auto& level : renderer->levels()) pieces.push_back({level.mesh, renderer->material});
+        }
+        for (const ParticleEmitter* emitter : cast.emitters) pieces.push_back({nullptr, emitter->material()});
+
+        gl::ScenePass({}, atmosphere, canvas().surface()).Rehearse(pieces);
+        // What lies outside the headlights' beam has shaders of its own.
+        if (std::exchange(atmosphere.headlight, kBlack) != kBlack) {
+            gl::ScenePass({}, atmosphere, canvas().surface()).Rehearse(pieces);
+        }
     }
 
     void RehearseEffects(const std::vector<ScreenEffect*>& effects) {
@@ -167,15 +174,6 @@ private:
                 effect->Rehearse(pictures_[1], nullptr);
             });
         }
-    }
-
-    void RehearsePreloads(const Cast& cast) {
-        Atmosphere atmosphere = cast.atmosphere();
-        gl::ScenePass({}, atmosphere, canvas().surface()).Rehearse(preloads);
-        if (std::exchange(atmosphere.headlight, kBlack) != kBlack) {
-            gl::ScenePass({}, atmosphere, canvas().surface()).Rehearse(preloads);
-        }
-        preloads.clear();
     }
 
     void DrawScreen(const std::vector<Camera*>& cameras, const Cast& cast) {
@@ -214,12 +212,6 @@ private:
 
 void DrawFrame(ivec2 screenSize, const Overlay& overlay) {
     if (screenSize.x > 0 && screenSize.y > 0) Local<Renderer>().Draw(screenSize, overlay);
-}
-
-void Preload(Piece piece) {
-    auto& preloads = Local<Renderer>().preloads;
-    const auto same = [&](const Piece& other) { return other.mesh == piece.mesh && other.material == piece.material; };
-    if (std::none_of(preloads.begin(), preloads.end(), same)) preloads.push_back(std::move(piece));
 }
 
 void Preload(TextureRef texture) {

@@ -18,8 +18,6 @@ struct FrameStatistics {
 /// second, so that the player has a picture to look at meanwhile.
 void DrawFrame(ivec2 screenSize, const Overlay& overlay);
 
-/// Has the next drawn frame rehearse something that is not in the scene yet.
-void Preload(Piece piece);
 /// Has the next drawn frame make a costly texture before it is needed.
 void Preload(TextureRef texture);
 
