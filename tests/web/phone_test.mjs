@@ -58,7 +58,12 @@ async function steerByButtons(phone) {
 }
 
 async function keepCoinsOverAReload(phone, server) {
-  await tapAll(phone, 'FreeCoinButton', 'W_WatchAD/MovieButton', 'W_ImageTip/OKButton');
+  // Tabs ignore taps for as long as the menu is still sliding open.
+  await eventually('the free coins', async () => {
+    await phone.tap('FreeCoinButton');
+    return phone.ask('sees', 'W_WatchAD');
+  });
+  await tapAll(phone, 'W_WatchAD/MovieButton', 'W_ImageTip/OKButton');
   assert.equal(await phone.ask('text', 'MyCoinText'), '1000');
   await phone.open(server.pageUrl);
   await phone.tap('W_Start/ScreenImage');
