@@ -13,10 +13,6 @@ constexpr float kMagnifiedFrom = 1.35f;
 /// Italics, outlines and shadows reach beyond a graphic's rectangle by less than this.
 constexpr float kOverhangUnits = 32;
 
-struct WidgetOverlay {
-    Overlay overlay;
-};
-
 bool IsOutOfSight(const Graphic& graphic, const Placement& placement, float canvasScale) {
     if (placement.tint.a <= 0) return true;
     const Rect sight = placement.clip.value_or(Rect{{0, 0}, host().screenSize()});
@@ -60,11 +56,8 @@ void AddGraphic(Overlay& overlay, Graphic& graphic, const Placement& placement, 
 
 }  // namespace
 
-const Overlay& BuildOverlay() {
-    Overlay& overlay = Local<WidgetOverlay>().overlay;
-    overlay.vertices.clear();
-    overlay.indices.clear();
-    overlay.batches.clear();
+Overlay BuildOverlay() {
+    Overlay overlay;
     for (const auto& canvas : Canvas::All()) {
         const float scale = canvas->scaleFactor();
         VisitWidgets(*canvas, [&](Widget& widget, const Placement& placement) {

@@ -9,8 +9,8 @@ namespace engine {
 /// Delivers this frame's pointers, wheel, keys and text. The engine calls it before any component's frame.
 void DispatchUiEvents();
 
-/// What the canvases show now. Valid until the next call.
-const Overlay& BuildOverlay();
+/// What the canvases show now.
+Overlay BuildOverlay();
 
 /// Settles the layouts of the object and all that is visible below it, for code that reads their outcome at once.
 void ArrangeWidgets(Object& root);
