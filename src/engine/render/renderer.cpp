@@ -96,6 +96,13 @@ std::vector<ScreenEffect*> EffectsOn(const std::vector<Camera*>& cameras, const 
     return effects;
 }
 
+/// Widgets without a picture have a shader of their own, which the dimmer after a crash may be the first to need.
+void RehearsePlainWidget() {
+    const Overlay speck{
+        {{{0, 0}, {}, kClear}, {{2, 0}, {}, kClear}, {{0, 2}, {}, kClear}}, {0, 1, 2}, {{.indexCount = 3}}};
+    gl::DrawOverlay(speck, 0);
+}
+
 class Renderer {
 public:
     std::vector<std::weak_ptr<Texture>> texturePreloads;
@@ -146,6 +153,7 @@ private:
         const Cast everything(Reach::All);
         RehearseMeshes(everything, visible.atmosphere());
         RehearseEffects(everything.effects);
+        RehearsePlainWidget();
     }
 
     void RehearseMeshes(const Cast& cast, Atmosphere atmosphere) {
