@@ -23,3 +23,8 @@ if(EMSCRIPTEN)
     # Its library has coroutines only under std::experimental.
     add_compile_options(-Wno-deprecated-experimental-coroutine)
 endif()
+
+if(CMAKE_CXX_FLAGS_RELEASE MATCHES "-fsanitize=address")
+    add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+    link_libraries($<TARGET_OBJECTS:sanitizer_defaults>)
+endif()

@@ -119,6 +119,8 @@ const std::vector<Commands::Command>& Commands::All() {
          [](C c, A a) {
              c.autopilot_.setMode(static_cast<Autopilot::Mode>(a.Choice({"off", "on", "crash"})));
          }},
+        {"monkey S", "play at random for S seconds; an error at an exception, a debt or a dead end",
+         [](C c, A a) { return c.monkey_.Play(a.Number(0)); }},
         {"pause", "pause the application", [](C c, A) { c.run_.engine().setPaused(true); }},
         {"resume", "resume it", [](C c, A) { c.run_.engine().setPaused(false); }},
         {"network on|off", "make the network reachable, or break it",

@@ -20,7 +20,10 @@ void LanguageText::SetLanguage(LanguageTextEnum lang, std::vector<std::string> a
 
 void LanguageText::RefreshBelow(Handle<Object> root, Reach reach) {
     if (!root) return;
-    for (const auto& each : root->GetBelow<LanguageText>(reach)) each->SetLanguage(each->languageTextEnum);
+    for (const auto& each : root->GetBelow<LanguageText>(reach)) {
+        const bool awaitsArguments = each->isFormat && each->formatStrs.empty();
+        if (!awaitsArguments) each->SetLanguage(each->languageTextEnum);
+    }
 }
 
 void LanguageText::OnCreate() {

@@ -27,6 +27,7 @@ void W_Career::BackToModes() {
 }
 
 void W_Career::GoToGarage() {
+    W_Screen::HoldTouches();
     W_DownUI::SlideBack();
     After(LoadingManager::kPanelDelaySeconds, [this] {
         CloseSelf();

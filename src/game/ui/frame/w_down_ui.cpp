@@ -29,11 +29,6 @@ void Slide(float y, float seconds) {
     if (const auto bar = UIMgr::GetPanel<W_DownUI>()) bar->DownUI->TweenAnchoredPosition({0, y}, seconds);
 }
 
-bool InTransition() {
-    const auto screen = UIMgr::GetPanel<W_Screen>();
-    return screen && !screen->isClick;
-}
-
 /// The marker may have been put before the tab's own child.
 void TintTab(Button& tab, Color color) {
     Object& face = tab.object().child(tab.object().childCount() - 1);
@@ -60,7 +55,7 @@ void W_DownUI::InitUI() {
 
     OnClick(GameCenterButton, [] {});
     OnClick(CarPort2Button, [this] {
-        if (lastButton != CarportButton && !InTransition()) SetDownButton(CarportButton);
+        if (lastButton != CarportButton && !W_Screen::InTransition()) SetDownButton(CarportButton);
     });
     OnClick(PlayButton, [this] { SetDownButton(CareerButton, W_GameMode::NAME); });
     OnClick(BuyButton, [this] { BuyCar(); });
@@ -73,7 +68,7 @@ void W_DownUI::OnShow() {
 
 void W_DownUI::ClickDownButton(Handle<Button> button, const std::string& type) {
     button->onClick.Add(*this, [this, button, type] {
-        if (button == lastButton || InTransition()) return;
+        if (button == lastButton || W_Screen::InTransition()) return;
         SoundManager::Click();
         SetDownButton(button, type);
     });

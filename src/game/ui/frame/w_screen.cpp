@@ -30,17 +30,33 @@ void W_Screen::Play() {
     if (const auto screen = UIMgr::GetPanel<W_Screen>()) screen->SetScreen();
 }
 
+void W_Screen::HoldTouches() {
+    const auto screen = UIMgr::GetPanel<W_Screen>();
+    if (!screen) return;
+    ++screen->holds_;
+    screen->shield_->setEnabled(true);
+    screen->After(LoadingManager::kPanelDelaySeconds, [screen] { screen->shield_->setEnabled(--screen->holds_ > 0); });
+}
+
+bool W_Screen::InTransition() {
+    const auto screen = UIMgr::GetPanel<W_Screen>();
+    return screen && (!screen->isClick || screen->holds_ > 0);
+}
+
 // Between wipes the image is hidden, so it costs nothing and a window that is resized meanwhile is not masked.
 void W_Screen::InitUI() {
     material = ScreenEft->material;
     material->SetVector(kMask, WholeScreen());
     material->SetColor(kShade, kClear);
     ScreenEft->setShown(false);
+    shield_ = object().Add<PointerHandler>();
+    shield_->setEnabled(false);
 }
 
 void W_Screen::SetScreen() {
     if (isClick) material->SetVector(kMask, WholeScreen());
     isClick = false;
+    HoldTouches();
     material->SetColor(kShade, kClear);
     ScreenEft->setShown(true);
 

@@ -14,6 +14,11 @@ public:
 
     /// Plays the wipe, if the menu is there to show one.
     static void Play();
+    /// Keeps fingers off the panels beneath for the panel delay, as every wipe does. A panel that is about to be closed
+    /// or covered would otherwise start a second change on top of the first.
+    static void HoldTouches();
+    /// For the bars, which lie above the wipe.
+    static bool InTransition();
 
     Handle<Image> ScreenEft;
     MaterialRef material;
@@ -29,6 +34,9 @@ protected:
 private:
     void TweenMask(vec4 target, float seconds, float delay, std::function<void()> then);
     void TweenShade(float alpha, float seconds, float delay, std::function<void()> then);
+
+    Handle<PointerHandler> shield_;
+    int holds_ = 0;
 };
 
 }  // namespace game::inline Kelpra::inline Example
