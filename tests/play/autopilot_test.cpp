@@ -82,7 +82,10 @@ TEST_F(AutopilotTest, OneSeedGivesTheSameRaceTwiceAndAnotherADifferentOne) {
     EXPECT_NE(drive(8), first);
 }
 
-TEST_F(AutopilotTest, WinsTheWholeCareerInCarsItCanAffordAndReachesTheTopLevel) {
+/// These drive all thirty levels to judge the tables, not the code. The sanitize preset leaves them out by this name.
+using Balance = AutopilotTest;
+
+TEST_F(Balance, WinsTheWholeCareerInCarsItCanAffordAndReachesTheTopLevel) {
     Launch(ReturningPlayer({{"ISAD", 1}}));  // An interstitial would wait for someone to close it.
     Do("autopilot on");
     for (int level = 1; level <= kLevels; ++level) {
@@ -98,7 +101,7 @@ TEST_F(AutopilotTest, WinsTheWholeCareerInCarsItCanAffordAndReachesTheTopLevel) 
     EXPECT_EQ(UserInfo::lv(), UserInfo::kMaxLevel);
 }
 
-TEST_F(AutopilotTest, HoldingTheThrottleAloneWinsNoLevelEvenInTheBestCarThatIsOnSaleByThen) {
+TEST_F(Balance, HoldingTheThrottleAloneWinsNoLevelEvenInTheBestCarThatIsOnSaleByThen) {
     Launch();
     Do("key Up down");
     int experience = 0;

@@ -95,7 +95,7 @@ TEST(Killing, NeverLosesAPurchaseNorLeavesHalfOfOne) {
         player.Do("release BuyButton");
         const auto purchaseTime = std::chrono::steady_clock::now() - before;
         const int secondPrice = reachForNextCar();
-        player.Begin("release BuyButton");
+        player.Do("state\nrelease BuyButton");  // Waits only for the first answer.
         std::this_thread::sleep_for(purchaseTime * random.Float());
         player.Kill();
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bench/frame_bench.h"
+#include "bench/memory_bench.h"
 #include "bench/menu_bench.h"
 #include "bench/rooms_bench.h"
 #include "bench/tables_bench.h"
@@ -18,6 +19,12 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(0, 2));
     frame->add_option("--seconds", frames.seconds, "Driving time in each race")->check(CLI::Range(1, 600));
     frame->callback([&] { bench::RunFrames(frames); });
+
+    int sceneChanges = 100, minutes = 60;
+    CLI::App* memory = app.add_subcommand("memory", "Watches the heap over many scene changes and a long drive.");
+    memory->add_option("--changes", sceneChanges, "Scene changes")->check(CLI::NonNegativeNumber);
+    memory->add_option("--minutes", minutes, "Minutes of endless driving")->check(CLI::NonNegativeNumber);
+    memory->callback([&] { bench::RunMemory(sceneChanges, minutes); });
 
     bench::RoomsOptions rooms;
     CLI::App* server = app.add_subcommand("server", "Loads a server with real clients on loopback.");

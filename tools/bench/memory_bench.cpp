@@ -1,20 +1,19 @@
 #include "bench/memory_bench.h"
 
-#include <GLES3/gl3.h>
 #include <malloc.h>
 
-#include "app/native/temp_dir.h"
+#include "bench/drawing.h"
 #include "engine/core/scene.h"
 #include "game/core/loading_manager.h"
 #include "game/racing/flow/match_ui_manger.h"
+#include "game/racing/race_mode.h"
 #include "playtest/commands.h"
 
 namespace bench {
 namespace {
 
+using game::kSceneCount;
 using game::LoadingManager;
-
-constexpr int kRaceScenes = 3;
 
 /// Names are dealt from 1 upward, so this covers far more objects than the game has, or could leak in a run.
 int CountGraphicsObjects() {
@@ -43,9 +42,9 @@ void Visit(playtest::GameRun& run, const std::string& scene, double seconds) {
 }
 
 void ChangeScenes(playtest::GameRun& run, int changes) {
-    constexpr int kChangesPerLine = 6 * kRaceScenes;
+    constexpr int kChangesPerLine = 6 * kSceneCount;
     for (int done = 2; done <= changes; done += 2) {
-        Visit(run, LoadingManager::RaceSceneName(done / 2 % kRaceScenes + 1), 8);
+        Visit(run, LoadingManager::RaceSceneName(done / 2 % kSceneCount + 1), 8);
         Visit(run, LoadingManager::kMenuScene, 1);
         if (done % kChangesPerLine == 0 || done + 2 > changes) Report(fmt::format("after {} scene changes", done));
     }
@@ -70,7 +69,7 @@ void Drive(playtest::GameRun& run, playtest::Commands& commands, int minutes) {
 
 void RunMemory(int sceneChanges, int minutes) {
     const app::TempDir data;
-    data.Put("store.json", R"({"chushihua": 1, "LANGUAGE": "ENGLISH", "NAME": "Bench", "ISBUYCAR0": 1})");
+    PutPlayer(data, nlohmann::json::object());
     playtest::GameRun run({.game = {.dataDir = data.path()}, .size = {320, 180}});
     playtest::Commands commands(run);
     commands.Execute("autopilot on");

@@ -8,6 +8,7 @@
 #include "engine/storage/store.h"
 #include "playtest/finder.h"
 #include "playtest/inspector.h"
+#include "playtest/monkey.h"
 
 namespace playtest {
 namespace {
@@ -120,7 +121,7 @@ const std::vector<Commands::Command>& Commands::All() {
              c.autopilot_.setMode(static_cast<Autopilot::Mode>(a.Choice({"off", "on", "crash"})));
          }},
         {"monkey S", "play at random for S seconds; an error at an exception, a debt or a dead end",
-         [](C c, A a) { return c.monkey_.Play(a.Number(0)); }},
+         [](C c, A a) { return Monkey(c.run_, c.autopilot_).Play(a.Number(0)); }},
         {"pause", "pause the application", [](C c, A) { c.run_.engine().setPaused(true); }},
         {"resume", "resume it", [](C c, A) { c.run_.engine().setPaused(false); }},
         {"network on|off", "make the network reachable, or break it",

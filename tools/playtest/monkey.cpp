@@ -69,8 +69,7 @@ std::string Monkey::Play(double seconds) {
         if (level == LogLevel::Exception) threw = true;
     });
     run_.engine().setPaused(false);
-    lastAtHome_ = seconds_;
-    for (const double end = seconds_ + seconds; seconds_ < end && !run_.quitRequested();) {
+    while (seconds_ < seconds && !run_.quitRequested()) {
         Move();
         if (threw) Fail("an exception was logged");
         Inspect();
@@ -89,7 +88,8 @@ void Monkey::Move() {
     static constexpr Habit kHabits[] = {
         {&Monkey::Tap, 60, 10},  {&Monkey::TapWithTwoFingers, 8, 3}, {&Monkey::TapAnywhere, 5, 3},
         {&Monkey::Drag, 6, 5},   {&Monkey::StrikeKey, 6, 10},        {&Monkey::Tilt, 1, 5},
-        {&Monkey::GoAway, 1, 1}, {&Monkey::SwitchNetwork, 2, 1},     {&Monkey::Drive, 0, 25}, {&Monkey::Dawdle, 2, 1},
+        {&Monkey::GoAway, 1, 1}, {&Monkey::SwitchNetwork, 2, 1},     {&Monkey::Drive, 0, 25},
+        {&Monkey::Dawdle, 2, 1},
     };
 
     if (seconds_ - lastAtHome_ > kSecondsUntilHomesick) {
@@ -199,12 +199,13 @@ void Monkey::Tilt() {
 }
 
 void Monkey::GoAway() {
-    constexpr int kSecondsPerDay = 24 * 60 * 60;
-    const int seconds = OneIn(3) ? random_.Int(0, 2 * kSecondsPerDay) : 0;
-    Note(fmt::format("goes away for {} s", seconds));
+    constexpr float kLongestSeconds = 30 * 60;
+    // With a pace it would have to sit the time out.
+    const bool forLong = OneIn(3) && run_.options().pace == 0;
+    const float seconds = random_.Float(0, forLong ? kLongestSeconds : 3);
+    Note(fmt::format("goes away for {:.0f} s", seconds));
     run_.engine().setPaused(true);
-    run_.RunFor(random_.Float(0, 3));
-    run_.SkipTime(seconds);
+    run_.RunFor(seconds);
     run_.engine().setPaused(false);
 }
 

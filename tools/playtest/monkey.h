@@ -19,9 +19,9 @@ public:
     /// It draws on the run's seed, and borrows the autopilot for stretches of driving.
     Monkey(GameRun& run, Autopilot& autopilot);
 
-    /// Plays for that much game time and tells what it reached, as JSON. Throws, with its last moves, when an exception
-    /// is logged, when the balance is negative, and when it has found no way to the tab bar or a running race for
-    /// minutes on end.
+    /// Plays until it has had that much game time, and tells what it reached, as JSON. Throws, with its last moves,
+    /// when an exception is logged, when the balance is negative, and when it has found no way to the tab bar or a
+    /// running race for minutes on end.
     std::string Play(double seconds);
 
 private:

@@ -60,10 +60,6 @@ void W_Screen::SetScreen() {
     material->SetColor(kShade, kClear);
     ScreenEft->setShown(true);
 
-    // A panel that is about to be replaced must not start anything more.
-    ScreenEft->blocksPointer = true;
-    After(LoadingManager::kPanelDelaySeconds, [this] { ScreenEft->blocksPointer = false; });
-
     TweenShade(1, 0.2f, 0, nullptr);
     TweenMask(Slit(0), 0.2f, 0, [this] {
         TweenShade(0, 0.3f, 0.1f, [this] { ScreenEft->setShown(!isClick); });
