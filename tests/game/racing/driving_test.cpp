@@ -118,6 +118,17 @@ TEST_F(DrivingTest, TheCameraButtonGoesRoundTheViewsWithTheirModelsAndABadStored
     }
 }
 
+TEST_F(DrivingTest, TheChaseCameraHoldsItsViewWhileTheCarCoastsAfterACrash) {
+    StartOnEmptyRoad({{"CAMERATYPE", 1}});
+    const Camera& chase = *myCar().thirdCamera;
+    Crash();
+    const float atCrash = chase.fieldOfView;
+    EXPECT_GT(atCrash, 25);
+    Wait(2);
+    ASSERT_LT(car().speed, 5);
+    EXPECT_EQ(chase.fieldOfView, atCrash);
+}
+
 TEST_F(DrivingTest, AnEffectsVolumeOfZeroSilencesEveryEngineLoopAtOnce) {
     StartOnEmptyRoad();
     Do("press Throttle");

@@ -148,9 +148,10 @@ void CarManager::SetController() {
 }
 
 void CarManager::OnLateFrame() {
-    // By now contacts have pushed the car to where it will be drawn.
+    // By now contacts have pushed the car to where it will be drawn. A car that has stopped driving keeps its view:
+    // the chase camera does not close in while it coasts to a halt.
     KeepOnRoad();
-    SetThirdCamera();
+    if (matchUI->isRunning()) SetThirdCamera();
 }
 
 void CarManager::Steer() {
