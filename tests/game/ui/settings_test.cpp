@@ -122,6 +122,7 @@ TEST_F(SettingsWindow, ChangesReachAPausedRaceWhichThenGoesOn) {
     OpenInRace();
     ChooseRegion("US", "us");
     ChooseRegion("RUE", "rue");
+    Tap("languageRight");
 
     Tap("controlButton");
     Do("drag sensitivitySlider 300 0");
@@ -132,6 +133,7 @@ TEST_F(SettingsWindow, ChangesReachAPausedRaceWhichThenGoesOn) {
     Tap("W_MainSetting/CloseButton");
     Await("the race to go on", [&] { return State()["race"]["isPause"] == false; });
     EXPECT_EQ(State()["panels"], json::array());
+    EXPECT_EQ(TextAt("Score/Caption"), "점수") << "the display was hidden by the pause when the language changed";
 }
 
 TEST_F(SettingsWindow, MoreGamesOpensTheChannelsOwnStore) {

@@ -38,11 +38,14 @@ bool SpeedHidden() {
     return store().GetInt(UserInfo::ENABLESPEEDIMAGE) != 0;
 }
 
-// Hidden texts too: a paused race has hidden its whole display.
 void RefreshTexts() {
-    if (const auto race = MatchUIManger::Inst()) LanguageText::RefreshBelow(race->object(), Reach::All);
-    if (const auto menu = MainUIManager::inst) LanguageText::RefreshBelow(menu->object(), Reach::Visible);
-    LanguageText::RefreshBelow(LoadingManager::Inst()->object(), Reach::Visible);
+    if (const auto race = MatchUIManger::Inst()) {
+        // Hidden texts too: a paused race has hidden its whole display.
+        LanguageText::RefreshBelow(race->object(), Reach::All);
+    } else {
+        if (const auto menu = MainUIManager::inst) LanguageText::RefreshBelow(menu->object(), Reach::Visible);
+        LanguageText::RefreshBelow(LoadingManager::Inst()->object(), Reach::Visible);
+    }
     LanguageText::RefreshBelow(KUIManager::Instance().mCanvas->object(), Reach::All);
 }
 
@@ -51,13 +54,14 @@ void RefreshTexts() {
 void SettingManager::OnStart() {
     caozuoModeCount = UserInfo::Inst().caozuoMode();
     SetCaozuo();
-    sensitivitySlider->onChanged.Add(*this, &SettingManager::SetSensitivity);
+    StartLanguage();
     soundSlider->setValue(UserInfo::StoredVolume(UserInfo::SOUND));
     musicSlider->setValue(UserInfo::StoredVolume(UserInfo::MUSIC));
-    StartLanguage();
+    // Only now, so that showing the stored sensitivity stores nothing.
+    sensitivitySlider->onChanged.Add(*this, &SettingManager::SetSensitivity);
     StartToggles();
-    StartServers();
     if (nameTipText) nameTipText->setShown(false);
+    StartServers();
 }
 
 void SettingManager::StartLanguage() {
