@@ -28,7 +28,6 @@ void EnterWorld() {
     LoadingManager& context = *LoadingManager::Inst();
     context.networkMode = NetworkMode::OVERTAKENETWORK;
     context.isNixing = false;
-    SoundManager::Inst()->backGroundAudioSource->Stop();
     context.SetLoading(true);
     UserInfo::CloseAllUI();
     LoadSceneOnline(LoadingManager::RaceSceneName(kWorldScene));
