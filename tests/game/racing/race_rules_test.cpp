@@ -1,6 +1,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/core/helpers/ui_ani_tween.h"
 #include "game/core/loading_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/user_info.h"
@@ -151,6 +153,23 @@ TEST_F(RaceRulesTest, AnotherPlayersFinishLeavesTenSecondsCountedFromNine) {
     EXPECT_FALSE(race().isCountDown);
     EXPECT_EQ(race().countDownText->text(), "0");
     EXPECT_FALSE(PunPlayerProp::GetIsFinish(LocalPlayer()));
+}
+
+TEST_F(RaceRulesTest, AResumedRaceCountsDownAgainWithoutTheMissionAndItsRunningTimeGoesOn) {
+    StartOnEmptyRoad(GAMEMODE::CAREER);
+    Wait(6);
+    ASSERT_FALSE(race().gameModeTip);
+    const double before = race().useTime;
+    race().ClickPause();
+    Wait(1);
+    Tap("continueButton");
+    EXPECT_FALSE(race().isRunning());
+    AwaitRunning();
+    EXPECT_GT(race().useTime, before + 3);
+
+    Wait(4);
+    EXPECT_FALSE(race().timeMatch->Get<UIAniTween>());
+    EXPECT_EQ(UiRect::Of(*race().timeMatch).anchoredPosition(), vec2(0, RaceHud::kGoalPanelY));
 }
 
 TEST_F(RaceRulesTest, TheEngineFollowsTheSpeedAndAGearChangeSoundsForOneSecond) {
