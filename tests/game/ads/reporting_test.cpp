@@ -47,6 +47,77 @@ TEST_F(ReportingTest, RacesLeaveTheirStagesAndEventsInOrder) {
                             "event ENDLESS_TWOWAY " + name, "event " + name, bonusFrom(" 10"), "event ENDLESS_TWOWAY"));
 }
 
+TEST_F(ReportingTest, EachKindOfRaceStartsItsOwnStage) {
+    struct Case {
+        GAMEMODE mode;
+        RoomType room;
+        NetworkMode network;
+        bool twoWay;
+        std::vector<std::string> stages, events, analytics;
+    };
+    const std::vector<Case> cases{
+        {GAMEMODE::SPEED,
+         RoomType::DEFAULT,
+         NetworkMode::OVERTAKENETWORK,
+         false,
+         {"SPEED_ONEWAY"},
+         {"SPEED_ONEWAY"},
+         {"SPEED_ONEWAY"}},
+        {GAMEMODE::NETWORK,
+         RoomType::DEFAULT,
+         NetworkMode::RACINGNETWORK,
+         false,
+         {"NETWORK_DEFAULT"},
+         {"NETWORK_DEFAULTONEWAY"},
+         {"NETWORK_DEFAULTONEWAY"}},
+        {GAMEMODE::NETWORK,
+         RoomType::RANKING,
+         NetworkMode::OVERTAKENETWORK,
+         true,
+         {"NETWORK_RANKING"},
+         {"NETWORK_RANKING"},
+         {"NETWORK_RANKING"}},
+        {GAMEMODE::NETWORK,
+         RoomType::DEFAULT,
+         NetworkMode::SPEEDNETWORK,
+         true,
+         {"NETWORK_DEFAULT", "SPEED_TWOWAY"},
+         {"NETWORK_DEFAULTONEWAY", "SPEED_TWOWAY"},
+         {"NETWORK_DEFAULTONEWAY", "NETWORK_SPEED_TWOWAY"}},
+        {GAMEMODE::NETWORK,
+         RoomType::WORLD,
+         NetworkMode::OVERTAKENETWORK,
+         false,
+         {"NETWORK_WORLD"},
+         {"NETWORK_WORLD"},
+         {"NETWORK_WORLD"}},
+    };
+    LaunchOn("CHUANSHANJIA");
+    const std::string name = LoadingManager::Inst()->carConfig()->name;
+    const auto linesSince = [&](const std::string& journal, std::size_t start) {
+        const std::vector<std::string> lines = Journal(journal);
+        return std::vector(lines.begin() + std::min(start, lines.size()), lines.end());
+    };
+    for (const Case& c : cases) {
+        const std::size_t logStart = Journal("logger.jsonl").size();
+        const std::size_t analyticsStart = Journal("analytics.jsonl").size();
+        LoadingManager::Inst()->roomtype = c.room;
+        LoadingManager::Inst()->networkMode = c.network;
+        StartRun(c.mode, c.twoWay);
+
+        std::vector<std::string> logged, reported;
+        for (std::size_t i = 0; i < c.stages.size(); ++i) {
+            logged.push_back("onSubStart " + c.stages[i]);
+            logged.push_back("onEvent " + name + " " + c.events[i]);
+            reported.push_back("event " + c.analytics[i] + " " + name);
+        }
+        logged.push_back("onEvent " + name + " @last");
+        reported.push_back("event " + name);
+        EXPECT_EQ(linesSince("logger.jsonl", logStart), logged) << c.stages.back();
+        EXPECT_EQ(linesSince("analytics.jsonl", analyticsStart), reported) << c.stages.back();
+    }
+}
+
 TEST_F(ReportingTest, SessionsFollowTheApplicationAndNoKeyIsWrittenDown) {
     Launch(support::ReturningPlayer(), {{"channel", "应用宝"}});
     const std::string key = settings().Text("keys.logging");
