@@ -128,12 +128,17 @@ INSTANTIATE_TEST_SUITE_P(Networks, SlotTest,
                              return std::get<0>(each.param) + "_" + NameOf(std::get<1>(each.param));
                          });
 
+// The test drive runs the ad manager's handler, which reports a video. The change of name is the panel's own, and no
+// video is reported where none was shown.
 TEST_F(RewardsTest, WithoutAnAdNetworkTheButtonsThatRemainGrantAtOnce) {
-    for (ADS slot : {ADS::TESTDRIVE, ADS::CHANGENAME}) {
+    for (const auto& [slot, reportsAVideo] : {std::pair{ADS::TESTDRIVE, true}, std::pair{ADS::CHANGENAME, false}}) {
         const Offer offer = Reach("NONE", slot);
         Tap(offer.button);
         Wait(0.1);
-        ExpectGranted(offer, 0, 1);
+        EXPECT_TRUE(offer.hasOtherReward());
+        const int reports = reportsAVideo ? 1 : 0;
+        EXPECT_THAT(Journal("logger.jsonl"), Contains("onEvent " + offer.event + " @last").Times(reports));
+        EXPECT_THAT(Journal("analytics.jsonl"), Contains("event " + offer.event).Times(reports));
     }
 }
 

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <fmt/core.h>
 
 #include "play/online/fixture.h"
@@ -25,6 +27,25 @@ protected:
             for (const int column : {0, 1}) table.push_back(row["children"][column]["text"]);
         }
         return table;
+    }
+
+    /// The calls in one of the racer's report files that begin with one of the prefixes, each as its values joined by
+    /// spaces.
+    static std::vector<std::string> Reports(Racer& racer, const std::string& fileName,
+                                            const std::vector<std::string>& prefixes) {
+        std::vector<std::string> calls;
+        std::istringstream lines(racer->dataDir().Get(fileName));
+        for (std::string line; std::getline(lines, line);) {
+            json entry = json::parse(line);
+            entry.erase("time");
+            std::string call;
+            for (const json& value : entry) call += " " + (value.is_string() ? value.get<std::string>() : value.dump());
+            call.erase(0, 1);
+            for (const std::string& prefix : prefixes) {
+                if (call.starts_with(prefix)) calls.push_back(call);
+            }
+        }
+        return calls;
     }
 
     static void GoHome(Racer& racer) {
@@ -137,6 +158,17 @@ TEST_F(OnlineMatches, ASpeedMatchOverASlowNetworkEndsInOneTable) {
     const auto table = FinalTable(ann);
     EXPECT_THAT(table, AllOf(ElementsAre(_, kFinishTime, _, _), Contains("Ann"), Contains("Bob")));
     EXPECT_EQ(FinalTable(bob), table);
+
+    // The room's stage holds the speed run's, and the results close only the room's.
+    ann.Await("the results' report", [&] { return !Reports(ann, "logger.jsonl", {"onSubEnd"}).empty(); });
+    const auto onTheRoad = [](const std::string& call) { return MatchesRegex(call + "_(ONE|TWO)WAY"); };
+    EXPECT_THAT(Reports(ann, "logger.jsonl", {"onSub", "onEvent"}),
+                ElementsAre("onSubStart NETWORK_DEFAULT", MatchesRegex("onEvent .+ NETWORK_DEFAULTONEWAY"),
+                            onTheRoad("onSubStart SPEED"), onTheRoad("onEvent .+ SPEED"),
+                            MatchesRegex("onEvent .+ @last"), "onSubEnd NETWORK_DEFAULT"));
+    EXPECT_THAT(Reports(ann, "analytics.jsonl", {"event"}),
+                ElementsAre(MatchesRegex("event NETWORK_DEFAULTONEWAY .+"),
+                            MatchesRegex("event NETWORK_SPEED_(ONE|TWO)WAY .+"), MatchesRegex("event [^ ]+")));
 }
 
 TEST_F(OnlineMatches, ARankedMatchMovesBothPlayersBeforeEitherCanLeave) {

@@ -4,6 +4,7 @@
 #include "game/ads/analytics.h"
 #include "game/core/language/get_language.h"
 #include "game/core/loading_manager.h"
+#include "game/core/user_config.h"
 #include "game/core/user_info.h"
 #include "game/online/results/network_jiesuan.h"
 #include "game/racing/driving/car_manager.h"
@@ -30,7 +31,11 @@ int Price() {
 void W_Over::InitUI() {
     OnClick(CancelButton, [this] { ClickCancel(); });
     OnClick(CoinButton, [this] { ClickCoin(); });
-    OnClick(MovieButton, [this] { ClickContinue(); });
+    OnClick(MovieButton, [this] {
+        ClickContinue();
+        // Without an ad network there is no video to report, only the continue.
+        if (UserConfig::Inst()->curADType == ADTYPE::NONE) ContinueSuccess();
+    });
 }
 
 void W_Over::OnShow() {
@@ -71,7 +76,7 @@ void W_Over::ClickCoin() {
 void W_Over::ClickContinue() {
     SoundManager::Inst()->StopTimeSound();
     setIsOverTime(false);
-    AdsTest::Inst()->WatchOrGrant(ADS::CONTINUE);
+    AdsTest::Inst()->WatchAD(ADS::CONTINUE);
 }
 
 void W_Over::ContinueSuccess() {

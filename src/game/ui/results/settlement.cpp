@@ -85,6 +85,8 @@ void Settlement::SettleOnlineRace() {
     panel_.restartObj->setShown(false);
     Write(panel_.resultText, TextKey::WaitPlayers);
     Write(panel_.infoText, TextKey::online);
+    // The world room's stage ends before the pay, the other rooms' after it.
+    if (context_.inWorldRoom()) EndStageWithEvent("NETWORK_WORLD");
     Pay(score_, BonusSource::OnlineResults);
     KeepBestOnlineScore(score_, record());
 
@@ -102,7 +104,6 @@ void Settlement::SettleOnlineRace() {
 }
 
 void Settlement::SettleWorldPlacing() {
-    EndStageWithEvent("NETWORK_WORLD");
     PunMatchManager::inst->SendOver();
 
     const int placing = MyCar::Inst()->lastRankingCount;

@@ -59,8 +59,10 @@ void W_MainSetting::ChangeName() {
     if (UserInfo::Inst().userName().empty() || store().GetText(UserInfo::OBJECTID).empty()) {
         watchChangeNameSuccess();
     } else {
-        AdsTest::Inst()->WatchOrGrant(ADS::CHANGENAME);
+        AdsTest::Inst()->WatchAD(ADS::CHANGENAME);
     }
+    // Without an ad network there is no video to report, only the change of name.
+    if (UserConfig::Inst()->curADType == ADTYPE::NONE) watchChangeNameSuccess();
 }
 
 void W_MainSetting::watchChangeNameSuccess() {
