@@ -1,4 +1,5 @@
 #include "content/catalog.h"
+#include "game/core/config/get_config.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -40,6 +41,26 @@ TEST_F(ConfigurationTest, BadOverrideStopsTheLaunchNamingFileAndField) {
         const content::LaunchOptions options{.settingsJson = text, .settingsName = "mine.json"};
         EXPECT_THAT([&] { content::Launch(options); }, ThrowsMessage<std::runtime_error>(HasSubstr(error)));
     }
+}
+
+TEST_F(ConfigurationTest, LookupsTakeTheFirstMatchingRowAndLackingKeysReadAsNothing) {
+    testHost.resourceFiles.files["Configs/cars.json"] =
+        R"({"cars": [{"ID": 4, "index": 1, "name": "Kite", "model": "kite"}, {"ID": 4, "index": 0, "lvLock": 3}]})";
+    const CarsConfig& cars = GetConfig::Inst().carsConfig();
+    EXPECT_EQ(cars.GetIDCfg(4), &cars.cars[0]);
+    EXPECT_EQ(cars.GetIndexCfg(0), &cars.cars[1]);
+    EXPECT_EQ(cars.GetCfgName("Kite"), &cars.cars[0]);
+    EXPECT_EQ(cars.GetCfgName("kite"), nullptr);
+    EXPECT_EQ(cars.GetIndexCfg(7), nullptr);
+    EXPECT_EQ(cars.cars[0].lvLock, 0);
+    EXPECT_EQ(cars.cars[1].model, "");
+}
+
+TEST_F(ConfigurationTest, TableThatFailedToLoadIsReadAgainOnTheNextUse) {
+    testHost.resourceFiles.files["Configs/levels.json"] = std::nullopt;
+    EXPECT_THROW(GetConfig::Inst().levelsConfig(), std::runtime_error);
+    testHost.resourceFiles.files.erase("Configs/levels.json");
+    EXPECT_EQ(GetConfig::Inst().levelsConfig().GetIDCfg(1)->ID, 1);
 }
 
 }  // namespace

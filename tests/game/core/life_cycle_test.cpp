@@ -5,6 +5,7 @@
 #include "game/core/sound_manager.h"
 #include "game/core/user_info.h"
 #include "game/ui/first_start/w_start.h"
+#include "game/ui/frame/w_down_ui.h"
 #include "support/race_test.h"
 
 namespace game {
@@ -51,6 +52,37 @@ TEST_F(LifeCycle, AStoredCarThatIsNotInTheTableIsTheFirstCar) {
         EXPECT_EQ(LoadingManager::Inst()->carConfig()->index, 0);
         EXPECT_TRUE(Sees("W_DownUI/PlayButton"));
     }
+}
+
+TEST_F(LifeCycle, TheMenuSceneLoadedAgainKeepsThePlayContextAndDoesNotStartOver) {
+    LaunchToMenu();
+    const Handle<LoadingManager> context = LoadingManager::Inst();
+    const auto startUps = [&] {
+        return std::count_if(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("IsAntiAddiction=====") != std::string::npos;
+        });
+    };
+    ASSERT_EQ(startUps(), 1);
+
+    context->LeaveFor(LoadingManager::kMenuScene);
+    Do("until W_DownUI");
+    EXPECT_EQ(LoadingManager::Inst(), context);
+    EXPECT_EQ(startUps(), 1);
+    const auto roots = RootObjects();
+    EXPECT_EQ(std::count_if(roots.begin(), roots.end(),
+                            [&](const Handle<Object>& root) { return root->name() == context->object().name(); }),
+              1);
+}
+
+TEST_F(LifeCycle, PanelsAskedForInQuickSuccessionAllOpen) {
+    LaunchToMenu();
+    LoadingManager& context = *LoadingManager::Inst();
+    context.OpenPanel("W_MainSetting", false);
+    Wait(LoadingManager::kPanelDelaySeconds / 2);
+    context.OpenPanel("W_MoreGame", true);
+    Do("until W_MoreGame");
+    EXPECT_TRUE(UIMgr::GetPanel("W_MainSetting"));
+    EXPECT_EQ(UIMgr::GetPanel<W_DownUI>()->lastPanel, UIMgr::GetPanel("W_MoreGame"));
 }
 
 TEST_F(LifeCycle, ALaunchPaysForTheTimeAwayOnce) {

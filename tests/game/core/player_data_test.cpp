@@ -74,6 +74,24 @@ TEST_F(PlayerDataTest, MissionIsFormattedAgainInANewLanguage) {
     EXPECT_THAT(text.text(), testing::AllOf(HasSubstr("61"), HasSubstr("17")));
 }
 
+TEST_F(PlayerDataTest, MissionWithoutFiguresIsNotFormattedAndAnUnknownOneLeavesTheTextAlone) {
+    Object& label = Object::Create("mission");
+    label.Add<Text>();
+    LanguageText& localised = label.Add<LanguageText>(TextKey::play);
+    localised.isFormat = true;
+    localised.formatStrs = {"7", "8"};
+
+    EXPECT_EQ(UserInfo::GetGameInfoStr({.matchType = 4, .defaultTime = 61}, localised), "");
+    EXPECT_EQ(localised.languageTextEnum, TextKey::play);
+    EXPECT_TRUE(localised.isFormat);
+    EXPECT_EQ(localised.formatStrs, (std::vector<std::string>{"7", "8"}));
+
+    const std::string mission = UserInfo::GetGameInfoStr({.matchType = LevelConfig::kCheckpoints}, localised);
+    EXPECT_EQ(mission, GetLanguage::GetLanguageString(TextKey::finishInTime));
+    EXPECT_EQ(localised.languageTextEnum, TextKey::finishInTime);
+    EXPECT_FALSE(localised.isFormat);
+}
+
 TEST_F(PlayerDataTest, PatternWithTooFewArgumentsIsLoggedAndShownAsItIs) {
     EXPECT_EQ(FormatPattern("{1} of {0} {x} {", {"{1}", "b"}), "b of {1} {x} {");
     EXPECT_EQ(FormatPattern("{0} and {1}", {"a"}), "{0} and {1}");

@@ -39,6 +39,20 @@ TEST_F(RewardTip, AnOfflineRewardWaitsForAnOpenTipAndForTheNewsOfItsVideo) {
     EXPECT_EQ(Stored("MYCOIN"), multiple + 30);
 }
 
+TEST_F(RewardTip, AShortageSpendsNothingAndTheNextOneReplacesItsFigure) {
+    LaunchToMenu(ReturningPlayer({{"MYCOIN", 380}}));
+    UserInfo& user = UserInfo::Inst();
+    EXPECT_FALSE(user.SpendCoin(500));
+    EXPECT_EQ(Stored("MYCOIN"), 380);
+    EXPECT_THAT(TextAt("W_ImageTip/InfoText"), testing::HasSubstr(">120<"));
+
+    EXPECT_FALSE(user.SpendCoin(1000));
+    Wait(0.5);
+    EXPECT_THAT(TextAt("W_ImageTip/InfoText"), testing::HasSubstr(">620<"));
+    EXPECT_TRUE(user.SpendCoin(380));
+    EXPECT_EQ(Stored("MYCOIN"), 0);
+}
+
 TEST_F(RewardTip, ATipThatIsFilledAgainShowsItsNewFiguresAndAWayOut) {
     LaunchToMenu(ReturningPlayer({{"MYCOIN", 5}}));
     UserInfo::Inst().SpendCoin(255);
