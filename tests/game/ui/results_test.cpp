@@ -1,7 +1,11 @@
+#include "game/ads/ads_test.h"
 #include "game/core/config/get_config.h"
 #include "game/core/loading_manager.h"
+#include "game/ui/results/get_lv_up_tip.h"
+#include "game/ui/results/lv_manager.h"
 #include "game/ui/results/rewards.h"
 #include "game/ui/results/w_completed.h"
+#include "game/ui/tips/w_image_tip.h"
 #include "support/race_test.h"
 
 namespace game {
@@ -90,6 +94,33 @@ TEST_F(Results, ALevelUpAnnouncesItsCarAndPaysWhenClaimed) {
     EXPECT_EQ(Stored("MYCOIN"), earned + 300);
     Do("until W_Completed/menu");
     EXPECT_EQ(TextAt("W_Completed/expText"), fmt::format("{}/90", Level(1).exp - 1));
+}
+
+TEST_F(Results, TheNewsOfAVideosCoinsLeavesTheNextLevelUpToBeClaimed) {
+    Win(10, {{"ACTIVELEVEL", 10}, {"LV", 2}, {"EXP", 69}});
+    Await("the first level-up", [&] { return UIMgr::GetPanel<W_ImageTip>() != nullptr; });
+    const int multiple = UIMgr::GetPanel<W_ImageTip>()->movieReward;
+    const int earned = Stored("MYCOIN");
+    // The video ends just before the count reaches the next level, so the news of its coins comes after that.
+    Await("the count near level 4", [&] { return panel().curExp >= panel().lvExp - 10; });
+    AdsTest::Inst()->WatchLvUpRewardSuccess();
+    Do("until W_Completed/menu");
+
+    // The notices of the cars lie one over the other, on top of the tip.
+    std::vector<std::string> tips;
+    for (int step = 0; step < 10; ++step) {
+        if (const auto notice = FindComponent<GetLvUpTip>()) {
+            notice->object().Destroy();
+        } else if (Sees("W_ImageTip/OKButton")) {
+            tips.push_back(TextAt("W_ImageTip/rewardText"));
+            Tap("W_ImageTip/OKButton");
+        }
+        Wait(0.6);
+    }
+    const int nextReward = panel().lvManager->lvReward[4];
+    EXPECT_THAT(tips, testing::ElementsAre(fmt::format("+{}", nextReward), fmt::format("+{}", multiple)));
+    EXPECT_EQ(Stored("LV"), 4);
+    EXPECT_EQ(Stored("MYCOIN"), earned + multiple + nextReward);
 }
 
 TEST_F(Results, TheLastLevelAndTheHighestRankLeadNoFurther) {

@@ -4,6 +4,7 @@
 #include "game/ads/analytics.h"
 #include "game/core/grant_coins.h"
 #include "game/core/language/get_language.h"
+#include "game/core/loading_manager.h"
 #include "game/core/user_info.h"
 #include "game/ui/modes/w_choose_scene.h"
 #include "game/ui/results/lv_manager.h"
@@ -14,6 +15,9 @@ namespace game::inline Kelpra::inline Example {
 namespace {
 
 using TipType = W_ImageTip::TipType;
+
+/// How often news of coins looks again whether the reward in its way has been taken.
+constexpr float kNewsRetrySeconds = 0.5f;
 
 ADS SlotOf(TipType type) {
     if (type == TipType::NOCOIN) return ADS::REWARD;
@@ -33,6 +37,12 @@ W_ImageTip& W_ImageTip::Open(UILevel level) {
 }
 
 void W_ImageTip::ShowCoinsReceived(int coins) {
+    // The news is of coins already paid. Filling the open tip with it would throw away a reward still to be taken,
+    // such as the next level's while the video of the last one has just paid.
+    if (const auto open = UIMgr::GetPanel<W_ImageTip>(); open && open->holdsReward()) {
+        LoadingManager::Inst()->After(kNewsRetrySeconds, [coins] { ShowCoinsReceived(coins); });
+        return;
+    }
     W_ImageTip& tip = Open();
     tip.mData.reward = coins;
     tip.SetTip(TipType::GetCoin);
@@ -127,6 +137,10 @@ void W_ImageTip::OfferPrize() {
     rewardText->setText(Gain(mData.reward));
     doubleText->setText(fmt::format("X{}", offer.factor));
     movieRewardText->setText(Gain(movieReward));
+}
+
+bool W_ImageTip::holdsReward() const {
+    return mData.tipType == TipType::LevelUp || mData.tipType == TipType::Offline;
 }
 
 bool W_ImageTip::isShowAD() const {

@@ -26,7 +26,8 @@ public:
     static constexpr int kScenePrice = 5000;
     using TipType = W_ImageTipData::TipType;
 
-    /// Each of these opens the tip, or fills the open one anew with its own figures.
+    /// Each of these opens the tip, or fills the open one anew with its own figures. The news of coins received waits
+    /// instead while the open tip holds a reward that has not been taken.
     static void ShowCoinsReceived(int coins);
     static void ShowOfflineReward(int coins, float secondsAway);
     static void ShowSceneSale(int sceneID, SpriteRef picture);
@@ -50,6 +51,8 @@ public:
 
     /// Fills the whole tip from mData.
     void SetTip(TipType tipType);
+    /// Its OK button pays.
+    bool holdsReward() const;
     bool isShowAD() const;
     void RefreshMovieButton();
     void ClickBuyScene();
