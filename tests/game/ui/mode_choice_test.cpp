@@ -159,6 +159,17 @@ TEST_F(CareerMap, DoneLevelsCanBeReplayedAndLockedOnesOnlyLookedAt) {
     EXPECT_EQ(context().isNixing, level.direction == 1);
 }
 
+// Only the buttons hold a player back from a locked level; the keyboard's shortcut does not.
+TEST_F(CareerMap, TheSKeyStartsTheSelectedLevelWhateverItsState) {
+    Open(14);
+    Tap("W_Career/15");
+    const int scene = levels().lastLevel->levelConfig->scene;
+    Do("key S");
+    AwaitScene(LoadingManager::RaceSceneName(scene));
+    EXPECT_EQ(context().levelConfig->ID, 15);
+    EXPECT_EQ(context().gameMode, GAMEMODE::CAREER);
+}
+
 TEST_F(CareerMap, TheCarLeadsBackToTheGarage) {
     Open(1);
     TapAndSettle("CarImage");
