@@ -1,7 +1,11 @@
 #include "game/core/loading_manager.h"
+#include "game/online/lobby/w_create_or_join_room.h"
+#include "game/online/multiplayer.h"
 #include "game/ui/career/car_scene_manager.h"
 #include "game/ui/career/drage_map.h"
 #include "game/ui/frame/w_down_ui.h"
+#include "game/ui/frame/w_screen.h"
+#include "game/ui/modes/w_game_mode.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -77,6 +81,41 @@ TEST_F(ModeChoice, OnlinePlaySaysWhatIsMissingAndChangesNothing) {
     EXPECT_NE(context().gameMode, GAMEMODE::NETWORK);
 }
 
+// Whatever was chosen before, online races are always one-way, and the lobby opens only once.
+TEST_F(ModeChoice, OnlinePlayConnectsOnceAndAlwaysTakesTheOneWayRoad) {
+    OpenModes({{"OBJECTID", "row"}});
+    Tap("EndLessButton");
+    TapAndSettle("TwoWayButton");
+    TapAndSettle("W_ChooseScene/CloseButton");
+    ASSERT_TRUE(context().isNixing);
+
+    Tap("NetworkButton");
+    EXPECT_THAT(context().sceneName, testing::AnyOf("001", "002", "003"));
+    Await("the lobby", [&] { return Sees("W_CreateOrJoinRoom"); });
+    EXPECT_EQ(context().gameMode, GAMEMODE::NETWORK);
+    EXPECT_FALSE(context().isNixing);
+    ASSERT_TRUE(Multiplayer().isConnected());
+
+    Await("the wipe to end", [] { return !W_Screen::InTransition(); });
+    const json panels = State()["panels"];
+    context().isNixing = true;
+    context().gameMode = GAMEMODE::ENDLESS;
+    UIMgr::GetPanel<W_GameMode>()->ClickNetwork();
+    EXPECT_FALSE(W_Screen::InTransition());
+    Wait(1.1);
+    EXPECT_EQ(State()["panels"], panels);
+    EXPECT_EQ(context().gameMode, GAMEMODE::NETWORK);
+    EXPECT_FALSE(context().isNixing);
+
+    UIMgr::ClosePanel<W_CreateOrJoinRoom>();
+    W_DownUI::SlideBack();
+    Wait(1);
+    UIMgr::GetPanel<W_GameMode>()->ClickNetwork();
+    Wait(1.1);
+    EXPECT_TRUE(Sees("W_CreateOrJoinRoom")) << "a connection that is up is used again";
+    EXPECT_EQ(TabBarY(), -730);
+}
+
 class CareerMap : public ModeChoice {
 protected:
     void Open(int currentLevel) {
@@ -118,6 +157,17 @@ TEST_F(CareerMap, DoneLevelsCanBeReplayedAndLockedOnesOnlyLookedAt) {
     AwaitScene(LoadingManager::RaceSceneName(level.scene));
     EXPECT_EQ(context().levelConfig->ID, 13);
     EXPECT_EQ(context().isNixing, level.direction == 1);
+}
+
+// Only the buttons hold a player back from a locked level; the keyboard's shortcut does not.
+TEST_F(CareerMap, TheSKeyStartsTheSelectedLevelWhateverItsState) {
+    Open(14);
+    Tap("W_Career/15");
+    const int scene = levels().lastLevel->levelConfig->scene;
+    Do("key S");
+    AwaitScene(LoadingManager::RaceSceneName(scene));
+    EXPECT_EQ(context().levelConfig->ID, 15);
+    EXPECT_EQ(context().gameMode, GAMEMODE::CAREER);
 }
 
 TEST_F(CareerMap, TheCarLeadsBackToTheGarage) {

@@ -136,6 +136,17 @@ TEST_F(SettingsWindow, ChangesReachAPausedRaceWhichThenGoesOn) {
     EXPECT_EQ(TextAt("Score/Caption"), "점수") << "the display was hidden by the pause when the language changed";
 }
 
+TEST_F(SettingsWindow, TheChannelIsNamedWithoutUnderscoresAndOneOfThemHasNoGroup) {
+    const json chinese{{"LANGUAGE", "CHINESE"}};
+    OpenInMenu(chinese, {{"links", {{"qqGroup", "12345"}}}});
+    EXPECT_EQ(TextAt("QudaoText"), "Main");
+    EXPECT_TRUE(Sees("QQText"));
+
+    OpenInMenu(chinese, {{"links", {{"qqGroup", "12345"}}}, {"channel", "_Vorn"}});
+    EXPECT_EQ(TextAt("QudaoText"), "Vorn");
+    EXPECT_THAT(Try("text QQText"), testing::HasSubstr("does not exist"));
+}
+
 TEST_F(SettingsWindow, MoreGamesOpensTheChannelsOwnStore) {
     const json links{{"tapTap", "store:common"}, {"yingyongbao", "store:own"}};
     for (const auto& [channel, logged] : {std::pair{"GooglePlay", "would open store:common"},
