@@ -10,8 +10,10 @@
 #include "engine/core/pool.h"
 #include "engine/core/unused_assets.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/core/loading_manager.h"
 #include "game/online/pun_turn_manager.h"
 #include "game/racing/driving/car_manager.h"
@@ -69,6 +71,13 @@ World AddRoad(int sceneNumber, CarManager& driving, Object& car) {
     return world;
 }
 
+/// Much of the HUD is hidden until the countdown ends. Made with the scene, its pictures cost that first frame nothing.
+void PreloadPictures(const Object& hud) {
+    for (const auto& image : hud.GetBelow<Image>(Reach::All)) {
+        if (image->sprite()) Preload(image->sprite()->texture);
+    }
+}
+
 void AddInterface(CarManager& driving, const World& world) {
     Object& canvas = Object::Create("MatchUI");
     canvas.Add<Canvas>().order = kHudCanvas;
@@ -80,6 +89,7 @@ void AddInterface(CarManager& driving, const World& world) {
     race.groundTexture01 = world.twoWayRoad;
     race.groundTexture02 = world.oneWayRoad;
     BuildHud(race, driving);
+    PreloadPictures(canvas);
 }
 
 // Components are called in the order they are added: the driving model, what moves by its speed, then the controller.
