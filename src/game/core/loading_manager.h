@@ -31,8 +31,9 @@ public:
 
     bool isInitInterstitial = false;  ///< The first results of this run have had their interstitial.
     int needInterstitialCount = 0;
-    bool isContinue = false;  ///< The player took a continue in this race.
-    int startGameIndex = 0;   ///< Results shown in this run.
+    bool isContinue = false;        ///< The player took a continue in this race.
+    int startGameIndex = 0;         ///< Results shown in this run.
+    bool isVersionChecked = false;  ///< The latest version has been asked for in this run.
 
     Handle<Object> loadingWindow;
     Handle<Text> pingText;

@@ -1,6 +1,7 @@
 #include "game/cloud/cloud_fixture.h"
 #include "game/cloud/duihuanma.h"
 #include "game/cloud/game_version.h"
+#include "game/core/loading_manager.h"
 #include "game/core/panels/ui_mgr.h"
 #include "game/core/user_info.h"
 #include "game/ui/frame/main_ui_manager.h"
@@ -89,6 +90,20 @@ TEST_F(VersionCheckTest, GivesNoticeOfANewerVersionOnly) {
         Wait(0.1);
         EXPECT_EQ(Sees("VersionTip"), notice);
     }
+}
+
+TEST_F(VersionCheckTest, TheMenuAsksOnceARun) {
+    operatorsTables.SetVersion(protocol::backend::kVersionRowId, "99.0");
+    LaunchToMenu();
+    Wait(0.5);
+    ASSERT_TRUE(Sees("VersionTip"));
+    Tap("VersionTip/OKButton");
+    Wait(1);
+
+    LoadingManager::Inst()->LeaveFor(LoadingManager::kMenuScene);
+    Wait(2);
+    EXPECT_TRUE(Sees("W_DownUI"));
+    EXPECT_FALSE(Sees("VersionTip"));
 }
 
 }  // namespace

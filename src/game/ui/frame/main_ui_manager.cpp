@@ -1,5 +1,7 @@
 #include "game/ui/frame/main_ui_manager.h"
 
+#include <utility>
+
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/host/host.h"
@@ -54,6 +56,9 @@ void MainUIManager::OnStart() {
     enginSound = object().Get<AudioSource>();
     if (const auto sound = SoundManager::Inst()) sound->PlayGroundMusic(SoundManager::GroundAudioClips::zhujiemian);
     LoadingManager::Inst()->SetLoading(false);
+
+    // Once a run, so that the notice of a newer version greets the player and does not follow every race.
+    if (!std::exchange(LoadingManager::Inst()->isVersionChecked, true)) GetVersion();
 }
 
 void MainUIManager::OnFrame() {
