@@ -89,6 +89,14 @@ TEST_F(SettingsWindow, TheLanguageGoesRoundAndEveryTextFollows) {
     EXPECT_FALSE(Logged("needs more than")) << "a label that has not been given its values yet is no error";
 }
 
+TEST_F(SettingsWindow, AnUnknownStoredLanguageIsTheEnglishThatTheTextsAreIn) {
+    OpenInMenu({{"LANGUAGE", "KLINGON"}});
+    EXPECT_EQ(TextAt("languageText"), "ENGLISH");
+    EXPECT_EQ(Stored("LANGUAGE"), "ENGLISH");
+    EXPECT_EQ(TextAt("OptionsButton/Caption"), "Settings");
+    EXPECT_EQ(TextAt("infoButton/Caption"), "General");
+}
+
 TEST_F(SettingsWindow, MirrorsNeedAYesAndTheQuestionGoesWithTheWindow) {
     OpenInMenu();
     Tap("controlButton");

@@ -119,6 +119,8 @@ void AddSideBar(Object& side, W_MainSetting& panel) {
 void BuildSettings(Object& root) {
     W_MainSetting& panel = root.Add<W_MainSetting>();
     SettingManager& controls = root.Add<SettingManager>();
+    // A stored language that is none of ours shows the English texts, so the window must not call it Chinese.
+    controls.languageType = LanguageType::ENGLISH;
     Object& window = AddWindow(AddTabPage(root), "Window", at::Centre({1840, 700}, {0, -4}));
     AddSideBar(AddBox(window, "Side", at::Left({340, 622}, {36, 3})), panel);
 
