@@ -9,8 +9,6 @@ namespace {
 using support::json;
 using support::ReturningPlayer;
 
-constexpr int kLevels = 30;
-
 class AutopilotTest : public support::RaceTest {
 protected:
     bool Wins(int level) {
@@ -88,7 +86,7 @@ using Balance = AutopilotTest;
 TEST_F(Balance, WinsTheWholeCareerInCarsItCanAffordAndReachesTheTopLevel) {
     Launch(ReturningPlayer({{"ISAD", 1}}));  // An interstitial would wait for someone to close it.
     Do("autopilot on");
-    for (int level = 1; level <= kLevels; ++level) {
+    for (int level = 1; level <= GetConfig::Inst().levelsConfig().GetCount(); ++level) {
         ASSERT_EQ(UserInfo::activeLevel(), level);
         const int playerLevel = UserInfo::lv();
         GoShopping();

@@ -41,7 +41,7 @@ TEST_F(PlayerDataTest, StoredValuesOutOfRangeReadAsTheNearestValidOne) {
         return std::tuple(UserInfo::lv(), UserInfo::activeLevel(), user.achievement());
     };
     EXPECT_EQ(readWith(-4), std::tuple(1, 1, 0));
-    EXPECT_EQ(readWith(999), std::tuple(15, 30, 8));
+    EXPECT_EQ(readWith(999), std::tuple(15, GetConfig::Inst().levelsConfig().GetCount(), 8));
 }
 
 TEST_F(PlayerDataTest, RowIdIsKeptForTheRunOnceSeen) {

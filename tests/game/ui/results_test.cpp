@@ -124,8 +124,10 @@ TEST_F(Results, TheNewsOfAVideosCoinsLeavesTheNextLevelUpToBeClaimed) {
 }
 
 TEST_F(Results, TheLastLevelAndTheHighestRankLeadNoFurther) {
-    Win(30, {{"ACTIVELEVEL", 30}, {"LV", 15}, {"EXP", 5}});
-    EXPECT_EQ(Stored("ACTIVELEVEL"), 30);
+    LaunchToMenu();
+    const int last = GetConfig::Inst().levelsConfig().GetCount();
+    Win(last, {{"ACTIVELEVEL", last}, {"LV", 15}, {"EXP", 5}});
+    EXPECT_EQ(Stored("ACTIVELEVEL"), last);
     EXPECT_EQ(Stored("EXP"), 5);
     EXPECT_EQ(TextAt("W_Completed/expText"), "800/800");
     EXPECT_TRUE(Sees("W_Completed/home"));

@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// Two for a ranked match, otherwise five.
+/// Five for DEFAULT, the custom rooms and quick matches; two for any other type, which in practice is a ranked match.
 int MaxPlayers(RoomType roomType);
 
 /// The options of every room that the game creates.
