@@ -37,7 +37,10 @@ protected:
 };
 
 TEST_P(ControlModeTest, WinsALevelOfEachGoal) {
-    for (const int level : {1, 2, 3}) EXPECT_TRUE(Wins(level)) << "level " << level;
+    for (const int goal : {LevelConfig::kCheckpoints, LevelConfig::kOvertakes, LevelConfig::kDistance}) {
+        const int level = FirstLevelOf(goal);
+        EXPECT_TRUE(Wins(level)) << "level " << level;
+    }
 }
 
 TEST_P(ControlModeTest, DrivesEndlessAndSpeedRunsOnBothRoadsAndCrashesWhenTold) {

@@ -1,5 +1,7 @@
 #include "support/race_test.h"
 
+#include <stdexcept>
+
 #include "engine/core/pool.h"
 #include "game/core/config/get_config.h"
 #include "game/core/loading_manager.h"
@@ -10,6 +12,13 @@
 namespace support {
 
 using namespace game;
+
+int RaceTest::FirstLevelOf(int matchType) {
+    for (const LevelConfig& level : GetConfig::Inst().levelsConfig().levels) {
+        if (level.matchType == matchType) return level.ID;
+    }
+    throw std::runtime_error("no career level has that goal");
+}
 
 void RaceTest::StartLevel(int id) {
     LoadingManager& context = *LoadingManager::Inst();

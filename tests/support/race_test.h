@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/core/config/levels_config.h"
 #include "game/core/modes.h"
 #include "game/racing/driving/car_manager.h"
 #include "game/racing/driving/my_car.h"
 #include "game/racing/flow/match_ui_manger.h"
 #include "game/racing/traffic/ai_car.h"
+#include "game/racing/units.h"
 #include "support/game_test.h"
 
 namespace support {
@@ -12,6 +14,11 @@ namespace support {
 /// The real game, taken straight into its races. Each way in returns when the countdown has ended.
 class RaceTest : public GameTest {
 protected:
+    /// From one lane of the player's way to the next.
+    static constexpr float kNextLane = game::kLaneX[3] - game::kLaneX[2];
+
+    /// The ID of the first career level with that goal, one of `LevelConfig`'s match types.
+    static int FirstLevelOf(int matchType);
     void StartLevel(int id);
     void StartRun(game::GAMEMODE mode, bool twoWay = false, int scene = 1);
     /// For the races from now on.

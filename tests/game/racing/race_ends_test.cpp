@@ -15,14 +15,12 @@ namespace {
 
 using support::ReturningPlayer;
 
-constexpr int kCheckpointLevel = 1;
-
 class RaceEndsTest : public support::RaceTest {
 protected:
     RaceEndsTest() { Launch(ReturningPlayer({{"MYCOIN", 5000}})); }
 
     void StartEmptyLevel() {
-        StartLevel(kCheckpointLevel);
+        StartLevel(FirstLevelOf(LevelConfig::kCheckpoints));
         CloseSpawners();
     }
 
@@ -162,7 +160,7 @@ TEST_F(RaceEndsTest, RollingThroughTheOnlineFinishAfterTheCountdownIsNoFinish) {
 
 TEST_F(RaceEndsTest, InTheWorldRoomOvertakesTouchNoClockAndACrashClosesThePauseOverlay) {
     StartOnline(NetworkMode::OVERTAKENETWORK, RoomType::WORLD);
-    PlaceCar(3.7f, 10);
+    PlaceCar(kNextLane, 10);
     DriveTo(travel() + 60);
     EXPECT_GT(car().score(), 0);
     EXPECT_EQ(race().times(), 0);

@@ -17,18 +17,13 @@
 namespace game {
 namespace {
 
-constexpr int kCheckpointLevel = 1;
-constexpr int kOvertakeLevel = 2;
-constexpr int kDistanceLevel = 3;
-constexpr float kNextLane = 3.7f;
-
 class RaceRulesTest : public support::RaceTest {
 protected:
     RaceRulesTest() { Launch(); }
 
-    void StartOnEmptyRoad(GAMEMODE mode, int level = kCheckpointLevel) {
+    void StartOnEmptyRoad(GAMEMODE mode, int goal = LevelConfig::kCheckpoints) {
         if (mode == GAMEMODE::CAREER) {
-            StartLevel(level);
+            StartLevel(FirstLevelOf(goal));
         } else {
             StartRun(mode);
         }
@@ -57,7 +52,7 @@ protected:
 };
 
 TEST_F(RaceRulesTest, TheLastOvertakeOfAnOvertakeLevelWinsAtOnce) {
-    StartOnEmptyRoad(GAMEMODE::CAREER, kOvertakeLevel);
+    StartOnEmptyRoad(GAMEMODE::CAREER, LevelConfig::kOvertakes);
     EXPECT_EQ(Goal(), std::to_string(RaceLevel().carCount));
     Overtake();
     EXPECT_EQ(Goal(), std::to_string(RaceLevel().carCount - 1));
@@ -72,7 +67,7 @@ TEST_F(RaceRulesTest, TheLastOvertakeOfAnOvertakeLevelWinsAtOnce) {
 }
 
 TEST_F(RaceRulesTest, ADistanceLevelCountsDownItsKilometresAndIsWonAtNought) {
-    StartOnEmptyRoad(GAMEMODE::CAREER, kDistanceLevel);
+    StartOnEmptyRoad(GAMEMODE::CAREER, LevelConfig::kDistance);
     EXPECT_EQ(Goal(), fmt::format("{}.000KM", RaceLevel().distance));
     ASSERT_TRUE(run->RunUntil(
         [] {

@@ -8,8 +8,6 @@
 namespace game {
 namespace {
 
-constexpr float kNextLane = 3.7f;
-
 class TrafficTest : public support::RaceTest {
 protected:
     TrafficTest() { Launch(); }
