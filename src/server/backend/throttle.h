@@ -8,7 +8,7 @@
 
 namespace server {
 
-/// Limits how often each address may do one kind of thing, over all its connections. Any thread may call it.
+/// Limits how often each address group may do one kind of thing, over all its connections. Any thread may call it.
 class Throttle {
 public:
     explicit Throttle(TokenBucket::Rate rate) : rate_(rate) {}
