@@ -1,19 +1,77 @@
+#include <algorithm>
+
 #include "play/online/fixture.h"
 
 namespace play {
 namespace {
+
+/// Every panel of the way into a room, none of which can do anything without a connection.
+const char* const kOnlinePanels[] = {"W_CreateOrJoinRoom", "W_NetworkMode", "W_CreateRoom", "W_FindRoom",
+                                     "W_ConnectTip",       "W_Room",        "W_RankingRoom"};
 
 class OnlineFailures : public OnlineTest {
 protected:
     static void ExpectToldAndFree(Racer& racer) {
         racer.AwaitText("W_TipText/TipText", "Connection lost");
         racer.Await("the menu", [&] {
-            return racer->State()["scene"] == "UI" && !racer.IsOpen("W_Room") && !racer.IsOpen("W_RankingRoom") &&
-                   !racer.IsOpen("W_ConnectTip") && !racer->Sees("loadingWindow");
+            const auto open = [&](const char* panel) { return racer.IsOpen(panel); };
+            return racer->State()["scene"] == "UI" &&
+                   std::none_of(std::begin(kOnlinePanels), std::end(kOnlinePanels), open) &&
+                   !racer->Sees("loadingWindow");
         });
         racer.Tap("W_TipText");
     }
 };
+
+TEST_F(OnlineFailures, ADropLeadsBackFromEveryOnlinePanelAndTheNextTryConnectsAgain) {
+    Racer& host = Arrive("Ann");
+    host.CreateRoom();
+    const auto inHostsRoom = [&](Racer& racer) { racer.JoinListed(host.name); };
+    const auto offline = [](Racer& racer) { racer->Do("network off"); };
+    // A phone away in another app long enough for the server to give it up.
+    const auto away = [&](Racer& racer) {
+        racer->Do("pause");
+        host.AwaitText("W_Room/Player2/Name", "");
+        racer->Do("resume");
+    };
+    const auto quickMatch = [](Racer& racer) {
+        racer.FindMatch("JoinQuickRoomButton", "racingButton");
+        racer.AwaitSight("W_Room");
+    };
+    const auto rankedMatch = [](Racer& racer) {
+        racer.FindMatch("RankingButton", "RandomButton");
+        racer.AwaitSight("W_RankingRoom");
+    };
+    const auto ownRoom = [](Racer& racer) { racer.CreateRoom(); };
+    struct Case {
+        const char* panel;
+        std::function<void(Racer&)> open, drop, tryAgain;
+    };
+    const Case cases[] = {
+        {"W_NetworkMode", [](Racer& r) { r.Tap("W_CreateOrJoinRoom/JoinQuickRoomButton"); }, offline, quickMatch},
+        {"W_CreateOrJoinRoom", [](Racer&) {}, offline, ownRoom},
+        {"W_CreateRoom", [](Racer& r) { r.Tap("W_CreateOrJoinRoom/CreateRoomButton"); }, offline, ownRoom},
+        {"W_FindRoom", [](Racer& r) { r.Tap("W_CreateOrJoinRoom/FindRoomButton"); }, offline, inHostsRoom},
+        {"W_Room", inHostsRoom, away, inHostsRoom},
+        {"W_RankingRoom", rankedMatch, offline, rankedMatch},
+    };
+    int guests = 0;
+    for (const Case& drop : cases) {
+        SCOPED_TRACE(drop.panel);
+        Racer& racer = Arrive("Bob" + std::to_string(++guests));
+        drop.open(racer);
+        racer.AwaitSight(drop.panel);
+        drop.drop(racer);
+        ExpectToldAndFree(racer);
+        racer->Do("network on");
+        racer.Tap("W_DownUI/CareerButton");
+        racer.Tap("W_GameMode/NetworkButton");
+        racer.AwaitSight("W_CreateOrJoinRoom");
+        drop.tryAgain(racer);
+        racer->Kill();
+        host.AwaitText("W_Room/Player2/Name", "");
+    }
+}
 
 TEST_F(OnlineFailures, KilledPlayersHoldUpNeitherTheWaitingRoomNorTheRace) {
     Racer &ann = Arrive("Ann"), &bob = Arrive("Bob"), &cy = Arrive("Cy");
@@ -63,11 +121,11 @@ TEST_F(OnlineFailures, AKilledServerEmptiesWaitingRoomsAndRacesButLeavesResultsO
     done.Tap("WorldJiesuan/home");
     done.AwaitSight("W_DownUI");
 
-    // Every way in now ends where it began.
-    ranked.Tap("W_NetworkMode/racingButton");
-    ranked.Tap("W_NetworkMode/CloseButton");
-    ranked.Tap("W_CreateOrJoinRoom/InWorldButton");
-    ranked.Tap("W_CreateOrJoinRoom/CloseButton");
+    // A new try finds no server and ends where it began.
+    ranked.Tap("W_GameMode/NetworkButton");
+    ranked.Await("the try to end", [&] { return !ranked.IsOpen("W_ConnectTip"); });
+    EXPECT_FALSE(ranked.IsOpen("W_CreateOrJoinRoom"));
+    ranked.Tap("W_GameMode/NetworkButton");
 }
 
 }  // namespace

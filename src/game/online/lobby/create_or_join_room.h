@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// On the lobby menu: gives the local player its name and car before any room is entered.
+/// On the lobby menu: gives the local player its name and car before any room is entered, and takes the player back to
+/// the choice of modes when the connection is lost on the way into a room.
 class CreateOrJoinRoom : public NetworkCallbacks {
 public:
     /// Slides out the window that it is on, which must carry a UIAniTween.
@@ -13,6 +14,7 @@ public:
 private:
     void OnStart() override;
     void OnJoinRoomFailed(services::Refusal code, std::string_view message) override;
+    void OnDisconnected() override;
 };
 
 }  // namespace game

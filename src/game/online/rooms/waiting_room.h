@@ -48,7 +48,6 @@ protected:
 
     void OnPlayerEnteredRoom(const services::PlayerRef&) override { SetPlayers(); }
     void OnPlayerLeftRoom(const services::PlayerRef&) override { SetPlayers(); }
-    void OnDisconnected() override { ShowDisconnectedTip(); }
 };
 
 }  // namespace game
