@@ -10,6 +10,7 @@ struct StoredKeys {
     static constexpr const char* ISBUYCAR = "ISBUYCAR";
     static constexpr const char* ISBUYSCENE = "ISBUYSCENE";
     static constexpr const char* ACTIVELEVEL = "ACTIVELEVEL";
+    static constexpr const char* LASTLEVELCLEARED = "LASTLEVELCLEARED";
     static constexpr const char* EXP = "EXP";
     static constexpr const char* LV = "LV";
 
