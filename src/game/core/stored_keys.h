@@ -32,6 +32,9 @@ struct StoredKeys {
     static constexpr const char* BESTWORLDRANKING = "BESTWORLDRANKING";
     static constexpr const char* ACHIEVEMENT = "ACHIEVEMENT";
     static constexpr const char* STAR = "STAR";
+    static constexpr const char* RANKEDRESULT = "RANKEDRESULT";
+    static constexpr const char* RANKEDTIER = "RANKEDTIER";
+    static constexpr const char* RANKEDSTAR = "RANKEDSTAR";
     static constexpr const char* SEVER = "SEVER";
 
     // Preferences.
