@@ -10,6 +10,7 @@ struct StoredKeys {
     static constexpr const char* ISBUYCAR = "ISBUYCAR";
     static constexpr const char* ISBUYSCENE = "ISBUYSCENE";
     static constexpr const char* ACTIVELEVEL = "ACTIVELEVEL";
+    static constexpr const char* LASTLEVELCLEARED = "LASTLEVELCLEARED";
     static constexpr const char* EXP = "EXP";
     static constexpr const char* LV = "LV";
 
@@ -31,6 +32,9 @@ struct StoredKeys {
     static constexpr const char* BESTWORLDRANKING = "BESTWORLDRANKING";
     static constexpr const char* ACHIEVEMENT = "ACHIEVEMENT";
     static constexpr const char* STAR = "STAR";
+    static constexpr const char* RANKEDRESULT = "RANKEDRESULT";
+    static constexpr const char* RANKEDTIER = "RANKEDTIER";
+    static constexpr const char* RANKEDSTAR = "RANKEDSTAR";
     static constexpr const char* SEVER = "SEVER";
 
     // Preferences.

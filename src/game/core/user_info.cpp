@@ -75,6 +75,10 @@ int UserInfo::activeLevel() {
     return std::clamp(store().GetInt(ACTIVELEVEL), 1, GetConfig::Inst().levelsConfig().GetCount());
 }
 
+bool UserInfo::IsFirstClear(int levelId) {
+    return levelId == activeLevel() && store().GetInt(LASTLEVELCLEARED) != levelId;
+}
+
 bool UserInfo::OwnsCar(int carId) {
     return store().GetInt(ISBUYCAR + std::to_string(carId)) != 0;
 }

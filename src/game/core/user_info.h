@@ -75,6 +75,8 @@ public:
     static int lv();
     /// The highest career level that is unlocked.
     static int activeLevel();
+    /// Whether winning the level now is its first clear. The last level stays the highest unlocked once it is won.
+    static bool IsFirstClear(int levelId);
     static bool OwnsCar(int carId);
     static void GrantCar(int carId);
 

@@ -1,3 +1,4 @@
+#include "game/core/config/get_config.h"
 #include "game/core/loading_manager.h"
 #include "game/online/lobby/w_create_or_join_room.h"
 #include "game/online/multiplayer.h"
@@ -118,8 +119,10 @@ TEST_F(ModeChoice, OnlinePlayConnectsOnceAndAlwaysTakesTheOneWayRoad) {
 
 class CareerMap : public ModeChoice {
 protected:
-    void Open(int currentLevel) {
-        OpenModes({{"ACTIVELEVEL", currentLevel}});
+    void Open(int currentLevel, const json& changes = json::object()) {
+        json stored = changes;
+        stored["ACTIVELEVEL"] = currentLevel;
+        OpenModes(stored);
         TapAndSettle("W_GameMode/CareerButton");
     }
     static CarSceneManager& levels() { return *CarSceneManager::Inst(); }
@@ -157,6 +160,21 @@ TEST_F(CareerMap, DoneLevelsCanBeReplayedAndLockedOnesOnlyLookedAt) {
     AwaitScene(LoadingManager::RaceSceneName(level.scene));
     EXPECT_EQ(context().levelConfig->ID, 13);
     EXPECT_EQ(context().isNixing, level.direction == 1);
+}
+
+TEST_F(CareerMap, TheLastLevelOnceWonOffersNoFirstClearReward) {
+    LaunchToMenu();
+    const int last = GetConfig::Inst().levelsConfig().GetCount();
+    Open(last);
+    EXPECT_TRUE(Sees("earnText"));
+
+    Open(last, {{"LASTLEVELCLEARED", last}});
+    EXPECT_EQ(levels().lastLevel->levelConfig->ID, last) << "the map still opens on it";
+    EXPECT_FALSE(Sees("earnText"));
+    EXPECT_TRUE(Sees("W_Career/PlayButton"));
+    Tap(fmt::format("W_Career/{}", last - 1));
+    Tap(fmt::format("W_Career/{}", last));
+    EXPECT_FALSE(Sees("earnText"));
 }
 
 // Only the buttons hold a player back from a locked level; the keyboard's shortcut does not.

@@ -134,6 +134,25 @@ TEST_F(Results, TheLastLevelAndTheHighestRankLeadNoFurther) {
     EXPECT_FALSE(Sees("W_Completed/nextObj"));
 }
 
+TEST_F(Results, TheLastLevelPaysItsFirstClearOnlyOnce) {
+    LaunchToMenu();
+    const int last = GetConfig::Inst().levelsConfig().GetCount();
+    const int earn = Level(last).earn;
+    Win(last, {{"ACTIVELEVEL", last}, {"LV", 15}});
+    EXPECT_EQ(Stored("MYCOIN"), kScore + earn / 2 + earn);
+    EXPECT_EQ(Stored("LASTLEVELCLEARED"), last);
+
+    for (const int replay : {1, 2}) {
+        const int coins = Stored("MYCOIN");
+        Tap("W_Completed/restartObj");
+        AwaitRunning();
+        Finish();
+        EXPECT_EQ(Stored("MYCOIN"), coins + kScore + earn / 2) << "replay " << replay;
+        EXPECT_FALSE(Sees("W_Completed/firstLevelReward"));
+    }
+    EXPECT_EQ(Stored("ACTIVELEVEL"), last);
+}
+
 TEST_F(Results, ALevelWonAsAPrizeShowsAnEmptyBar) {
     Win(1, {{"LV", 9}});
     Do("until W_Completed/menu");

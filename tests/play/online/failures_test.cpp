@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <chrono>
 
 #include "play/online/fixture.h"
+#include "rig/slow_link.h"
 
 namespace play {
 namespace {
@@ -71,6 +73,74 @@ TEST_F(OnlineFailures, ADropLeadsBackFromEveryOnlinePanelAndTheNextTryConnectsAg
         racer->Kill();
         host.AwaitText("W_Room/Player2/Name", "");
     }
+}
+
+class RankedQuitters : public OnlineTest {
+protected:
+    using Standing = std::pair<int, int>;
+
+    Standing StandingOf(Racer& racer) {
+        const rig::AnyRow row =
+            rig::BackendProbe(server.url()).Get(protocol::backend::kPlayersTable, racer.rowId).value;
+        return {row.At<int>("chengjiu"), row.At<int>("xing")};
+    }
+
+    /// Kills the loser's game in the middle of a ranked race, which the one who stays then wins.
+    static void KillTheLoserMidRace(Racer& winner, Racer& loser) {
+        winner->Do("autopilot on");
+        winner.FindMatch("RankingButton", "racingButton");
+        winner.AwaitSight("W_RankingRoom/CloseButton");
+        loser.FindMatch("RankingButton", "RandomButton");
+        winner.AwaitRaceStart();
+        loser.AwaitRaceStart();
+        loser->Kill();
+        winner.AwaitSight("W_Completed/menu");
+        EXPECT_EQ(winner->TextAt("resultText"), "Victory");
+    }
+
+    /// Starts the game again and goes as far as a ranked match allows, which is past any result still to be applied.
+    static void RestartToTheRankedChoice(Racer& racer) {
+        racer->Restart();
+        racer.OpenLobby();
+        racer.Tap("W_CreateOrJoinRoom/RankingButton");
+        racer.AwaitSight("W_NetworkMode/racingButton");
+        EXPECT_EQ(racer->Stored("RANKEDRESULT"), 0);
+    }
+
+    static constexpr Standing kBefore{2, 2}, kAfterDefeat{2, 1};
+    const rig::Row kRow{{"chengjiu", kBefore.first}, {"xing", kBefore.second}};
+};
+
+TEST_F(RankedQuitters, AKilledRacerLosesOnceWhenHisGameIsBack) {
+    Racer &ann = Arrive("Ann", {{"chengjiu", 3}, {"xing", 4}}), &bob = Arrive("Bob", kRow);
+    KillTheLoserMidRace(ann, bob);
+    ann.Await("the winner's row", [&] { return StandingOf(ann) == Standing{4, 1}; });
+    EXPECT_EQ(StandingOf(bob), kBefore);
+
+    RestartToTheRankedChoice(bob);
+    EXPECT_EQ(StandingOf(bob), kAfterDefeat);
+    EXPECT_EQ(bob->Stored("ACHIEVEMENT"), kAfterDefeat.first);
+    EXPECT_EQ(bob->Stored("STAR"), kAfterDefeat.second);
+    RestartToTheRankedChoice(bob);
+    EXPECT_EQ(StandingOf(bob), kAfterDefeat);
+}
+
+TEST_F(RankedQuitters, AKillAfterTheDefeatIsWrittenDoesNotWriteItAgain) {
+    // The server's answers reach the loser's game this much later, which leaves the time to kill it in between.
+    const rig::SlowLink link(server.url(), std::chrono::milliseconds(300));
+    Racer& ann = Arrive("Ann");
+    address = link.url();
+    Racer& bob = Arrive("Bob", kRow);
+    KillTheLoserMidRace(ann, bob);
+
+    bob->Restart();
+    bob.Await("the defeat in the row", [&] { return StandingOf(bob) != kBefore; });
+    bob->Kill();
+    ASSERT_NE(json::parse(bob->dataDir().Get("store.json")).value("RANKEDRESULT", 0), 0)
+        << "the game was to be killed before the row's answer reached it";
+
+    RestartToTheRankedChoice(bob);
+    EXPECT_EQ(StandingOf(bob), kAfterDefeat);
 }
 
 TEST_F(OnlineFailures, KilledPlayersHoldUpNeitherTheWaitingRoomNorTheRace) {

@@ -183,6 +183,7 @@ TEST_F(OnlineMatches, ARankedMatchMovesBothPlayersBeforeEitherCanLeave) {
     const auto expectOutcome = [&](Racer& racer, const char* headline, int tier, int stars) {
         racer.AwaitSight("W_Completed/menu");
         EXPECT_EQ(racer->TextAt("resultText"), headline);
+        EXPECT_EQ(racer->Stored("RANKEDRESULT"), 0) << "nothing is left to apply at the next launch";
         racer->Kill();
         const rig::AnyRow row = backend.Get(protocol::backend::kPlayersTable, racer.rowId).value;
         EXPECT_EQ(row.At<int>("chengjiu"), tier);

@@ -19,7 +19,7 @@ void SoloSummary::Settle(int score) {
     const bool isCareer = context.gameMode == GAMEMODE::CAREER;
     const bool wonLevel = isCareer && isCompleted;
     LevelPrize prize;
-    if (wonLevel) prize = PrizeFor(*context.levelConfig, context.levelConfig->ID == UserInfo::activeLevel());
+    if (wonLevel) prize = PrizeFor(*context.levelConfig, UserInfo::IsFirstClear(context.levelConfig->ID));
 
     const int coins = UserInfo::ClampCoins(std::int64_t{score} + prize.coins + prize.firstClearCoins);
     GrantCoins(coins, isCareer ? BonusSource::LevelReward : BonusSource::OnlineResults);

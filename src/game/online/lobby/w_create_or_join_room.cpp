@@ -5,6 +5,8 @@
 #include "game/online/lobby/w_create_room.h"
 #include "game/online/lobby/w_network_mode.h"
 #include "game/online/multiplayer.h"
+#include "game/online/presentation.h"
+#include "game/online/results/ranked_outcome.h"
 #include "game/ui/frame/w_down_ui.h"
 #include "game/ui/frame/w_screen.h"
 
@@ -45,6 +47,16 @@ void W_CreateOrJoinRoom::ChooseMatchType(RoomType roomType) {
     SoundManager::Click();
     LoadingManager::Inst()->roomtype = roomType;
     UIMgr::OpenPanel<W_NetworkMode>();
+}
+
+void W_CreateOrJoinRoom::InRankingMatch() {
+    if (!RankedOutcome::IsPending()) return ChooseMatchType(RoomType::RANKING);
+    // The last ranked result reaches the row before the next ranked match can begin.
+    RankedOutcome::Apply([] {
+        if (!UIMgr::GetPanel<W_CreateOrJoinRoom>()) return;
+        if (RankedOutcome::IsPending()) return ShowDisconnectedTip();
+        ChooseMatchType(RoomType::RANKING);
+    });
 }
 
 void W_CreateOrJoinRoom::InWorldMatch() {

@@ -20,7 +20,7 @@ private:
     static void CreateRoom();
     static void JoinRoom();
     static void JoinQuickRoom() { ChooseMatchType(RoomType::DEFAULT); }
-    static void InRankingMatch() { ChooseMatchType(RoomType::RANKING); }
+    static void InRankingMatch();
     static void InWorldMatch();
     static void ChooseMatchType(RoomType roomType);
 };

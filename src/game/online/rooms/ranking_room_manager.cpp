@@ -4,6 +4,7 @@
 #include "game/core/loading_manager.h"
 #include "game/online/multiplayer.h"
 #include "game/online/pun_player_prop.h"
+#include "game/online/results/ranked_outcome.h"
 #include "game/online/rooms/waiting_room_panels.h"
 
 namespace game {
@@ -38,6 +39,11 @@ void RankingRoomManager::OnFrame() {
     daojishiText->setText(std::to_string(static_cast<int>(daojishi)));
     if (daojishi > 0) return;
     StopCount();
+    BeginRace();
+}
+
+void RankingRoomManager::BeginRace() {
+    RankedOutcome::Begin();
     StartRace();
 }
 
@@ -49,7 +55,7 @@ void RankingRoomManager::OnLeftRoom() {
 
 void RankingRoomManager::OnClickLoadScene(services::Player& player) {
     if (player.isMasterClient()) {
-        if (CurrentRoom().players().size() > 1 && EveryoneIsReady()) StartRace();
+        if (CurrentRoom().players().size() > 1 && EveryoneIsReady()) BeginRace();
         return;
     }
     if (player.isLocal()) backButton->setShown(false);

@@ -27,6 +27,8 @@ private:
     void OnLeftRoom() override;
 
     void StopCount();
+    /// From here on, leaving counts as a defeat.
+    void BeginRace();
 
     float daojishi = kCountSeconds;
     bool isDaojishi = false;

@@ -17,13 +17,15 @@ void LevelItem::OnCreate() {
     const int id = std::stoi(object().name());
     sceneManager = object().GetAbove<CarSceneManager>();
     levelConfig = GetConfig::Inst().levelsConfig().GetIDCfg(id);
-    isActiveLevel = id == UserInfo::activeLevel();
+    // Once the last level is won it looks done, but the map still opens on it.
+    const bool highest = id == UserInfo::activeLevel();
+    isActiveLevel = UserInfo::IsFirstClear(id);
     lockLevel = id > UserInfo::activeLevel();
 
     nameText->setText(object().name());
     ShowSelected(false);
     if (lockLevel) matchImage->setSprite(sceneManager->lockSprite);
-    if (isActiveLevel) sceneManager->Select(*this);
+    if (highest) sceneManager->Select(*this);
 }
 
 void LevelItem::ShowSelected(bool selected) {

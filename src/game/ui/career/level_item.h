@@ -19,6 +19,7 @@ public:
 
     const LevelConfig* levelConfig = nullptr;
     bool lockLevel = false;
+    /// The highest unlocked level, until it has been won.
     bool isActiveLevel = false;
 
     /// Colours the stop. The current level keeps its own colour either way.

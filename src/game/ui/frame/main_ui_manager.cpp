@@ -14,6 +14,7 @@
 #include "game/core/user_info.h"
 #include "game/core/version.h"
 #include "game/online/multiplayer.h"
+#include "game/online/results/ranked_outcome.h"
 #include "game/ui/first_start/w_set_name.h"
 #include "game/ui/frame/w_down_ui.h"
 #include "game/ui/frame/w_screen.h"
@@ -59,6 +60,8 @@ void MainUIManager::OnStart() {
 
     // Once a run, so that the notice of a newer version greets the player and does not follow every race.
     if (!std::exchange(LoadingManager::Inst()->isVersionChecked, true)) GetVersion();
+    // A ranked race left unfinished, by a lost connection or in an earlier run, counts from here.
+    RankedOutcome::Apply();
 }
 
 void MainUIManager::OnFrame() {

@@ -7,6 +7,7 @@
 #include "game/core/user_info.h"
 #include "game/online/lobby/w_create_or_join_room.h"
 #include "game/online/multiplayer.h"
+#include "game/online/results/ranked_outcome.h"
 #include "game/racing/race_mode.h"
 #include "game/ui/career/drage_map.h"
 #include "game/ui/career/w_career.h"
@@ -97,6 +98,7 @@ void W_GameMode::ClickNetwork() {
 }
 
 void W_GameMode::GoOnline() {
+    RankedOutcome::Apply();
     LoadingManager& context = *LoadingManager::Inst();
     context.isNixing = false;
     if (!Multiplayer().isConnected()) {

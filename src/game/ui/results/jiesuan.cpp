@@ -4,13 +4,12 @@
 #include "engine/motion/routine.h"
 #include "game/ads/ads_test.h"
 #include "game/ads/analytics.h"
-#include "game/cloud/backend.h"
-#include "game/cloud/game_score.h"
 #include "game/core/loading_manager.h"
 #include "game/core/user_info.h"
 #include "game/online/multiplayer.h"
 #include "game/online/pun_player_prop.h"
 #include "game/online/results/network_summary.h"
+#include "game/online/results/ranked_outcome.h"
 #include "game/ui/tips/w_image_tip.h"
 
 namespace game {
@@ -90,28 +89,16 @@ void Jiesuan::RunCountdown() {
 }
 
 void Jiesuan::SetChengjiu() {
-    const std::string rowId = store().GetText(UserInfo::OBJECTID);
-    const auto onRow = [self = Handle(this), won = iswin, rowId](const Answer<GameScore>& row) {
-        if (QueryFailed(row.error)) {
-            if (self) self->results_->menu->setShown(true);
-            return;
-        }
-        LogFetched(row.value.ToString());
-        const Standing before{row.value.tier(), row.value.stars()};
-        UserInfo::Inst().setAchievement(before.tier);
-        UserInfo::Inst().setStar(before.stars);
-
-        const Standing after = AfterMatch(before, won);
-        GameScore moved;
-        moved.chengjiu = after.tier;
-        moved.xing = after.stars;
-        UserInfo::bmobPlexa()->Update(GameScore::TABLENAME, rowId, moved, [self](const auto& answer) {
-            LogUpdate(answer);
-            if (self) self->FinishTierStep();
-        });
+    const auto onMoved = [self = Handle(this)](Standing before, Standing after) {
         if (self) self->BeginTierChange(before, after);
     };
-    UserInfo::bmobPlexa()->Get<GameScore>(GameScore::TABLENAME, rowId, onRow);
+    const auto onEnd = [self = Handle(this)] {
+        if (!self) return;
+        // Without the row there is no move to wait for.
+        if (self->tierStepsLeft_ == 0) return self->results_->menu->setShown(true);
+        self->FinishTierStep();
+    };
+    RankedOutcome::Settle(iswin, onMoved, onEnd);
 }
 
 void Jiesuan::BeginTierChange(Standing before, Standing after) {

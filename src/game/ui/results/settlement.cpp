@@ -138,12 +138,18 @@ void Settlement::SettleCareerLevel() {
         LoseCareerLevel();
     }
     Pay(coins, BonusSource::LevelReward);
-    if (won && hasNext && level.ID == UserInfo::activeLevel()) store().SetInt(UserInfo::ACTIVELEVEL, level.ID + 1);
+    if (!won || level.ID != UserInfo::activeLevel()) return;
+    if (hasNext) {
+        store().SetInt(UserInfo::ACTIVELEVEL, level.ID + 1);
+    } else {
+        // There is no level to unlock after the last, so that it is won is kept instead.
+        store().SetInt(UserInfo::LASTLEVELCLEARED, level.ID);
+    }
 }
 
 std::int64_t Settlement::WinCareerLevel() {
     const LevelConfig& level = *context_.levelConfig;
-    const bool isFirstClear = level.ID == UserInfo::activeLevel();
+    const bool isFirstClear = UserInfo::IsFirstClear(level.ID);
     const LevelPrize prize = PrizeFor(level, isFirstClear);
     Write(panel_.resultText, TextKey::missionCompleted);
     panel_.levelReward->setShown(true);
