@@ -102,6 +102,21 @@ TEST_F(Balance, WinsTheWholeCareerInCarsItCanAffordAndReachesTheTopLevel) {
     EXPECT_EQ(UserInfo::lv(), UserInfo::kMaxLevel);
 }
 
+TEST_F(Balance, ANewcomerWinsEachOfTheFirstLevelsInTheFirstCarOnMostSeeds) {
+    constexpr int kFirstLevels = 3, kSeeds = 10, kWinsNeeded = 8;
+    std::array<int, kFirstLevels + 1> wins{};
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        options.seed = seed;
+        Launch();
+        ChooseCar(GetConfig::Inst().carsConfig().GetIndexCfg(0)->ID);
+        Do("autopilot newcomer");
+        for (int level = 1; level <= kFirstLevels; ++level) wins[level] += Wins(level);
+    }
+    for (int level = 1; level <= kFirstLevels; ++level) {
+        EXPECT_GE(wins[level], kWinsNeeded) << "wins at level " << level << " out of " << kSeeds;
+    }
+}
+
 TEST_F(Balance, HoldingTheThrottleAloneWinsNoLevelEvenInTheBestCarThatIsOnSaleByThen) {
     Launch();
     Do("key Up down");

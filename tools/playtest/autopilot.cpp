@@ -12,6 +12,7 @@
 #include "game/racing/race_mode.h"
 #include "game/racing/traffic/ai_car.h"
 #include "game/racing/traffic/ai_car_body_collider.h"
+#include "game/racing/units.h"
 
 namespace playtest {
 namespace {
@@ -22,6 +23,10 @@ using namespace game;
 constexpr float kSteeringReserve = 0.9f;
 constexpr float kEdgingKmh = 3;
 constexpr float kFullTilt = 0.995f * CarManager::kTiltRange;
+/// How long it takes a newcomer to take in what the traffic does.
+constexpr float kNewcomerLagSeconds = 0.5f;
+/// Nearer than this to the middle of its lane, a car has finished changing lanes.
+constexpr float kInLaneX = 0.3f;
 
 std::vector<Obstacle> SeeTraffic() {
     const vec3 own = MyCar::Inst()->object().Get<BoxCollider>()->size;
@@ -34,6 +39,18 @@ std::vector<Obstacle> SeeTraffic() {
             {object->position().x, object->position().z, reach.x, reach.z, car.defaultSpeed, car.isNixing});
     }
     return traffic;
+}
+
+/// The lane whose middle is nearest to `x`.
+int LaneAt(float x) {
+    const auto nearest = std::min_element(kLaneX.begin(), kLaneX.end(),
+                                          [x](float a, float b) { return std::abs(a - x) < std::abs(b - x); });
+    return static_cast<int>(nearest - kLaneX.begin());
+}
+
+/// The speed that the throttle takes the car to: its top speed, or while the nitro burns, beyond it.
+float Cruise(const CarManager& car) {
+    return car.isDanqiShootig() ? std::max(car.danqiSpeed, car.speed) : car.thdDang;
 }
 
 /// Units a second at full lock.
@@ -76,6 +93,9 @@ void Autopilot::LetGo() {
     for (Finger* finger : {&pedalFinger_, &steeringFinger_, &nitroFinger_}) finger->Lift();
     input().setAcceleration({});
     secondsToNextPlan_ = 0;
+    drivenSeconds_ = 0;
+    sightings_.clear();
+    lane_.reset();
 }
 
 void Autopilot::Drive(float seconds) {
@@ -87,7 +107,11 @@ void Autopilot::Drive(float seconds) {
     const CarManager& car = *CarManager::Inst();
     const float x = MyCar::Inst()->object().position().x;
     if (secondsToNextPlan_ < seconds / 2) {
-        mode_ == Mode::On ? PlanOvertaking(car, x) : PlanCrash(car, x);
+        switch (mode_) {
+            case Mode::Crash: PlanCrash(car, x); break;
+            case Mode::Newcomer: PlanAsNewcomer(car, x); break;
+            default: PlanOvertaking(car, x);
+        }
         secondsToNextPlan_ = Route::kStepSeconds;
     }
 
@@ -97,6 +121,7 @@ void Autopilot::Drive(float seconds) {
     const float within = car.caozuoMode == CarManager::kButtonsMode ? seconds : std::max(secondsToNextPlan_, seconds);
     Steer(car, std::clamp((targetX_ - x) / within / TopSlideSpeed(car), -1.0f, 1.0f));
     secondsToNextPlan_ -= seconds;
+    drivenSeconds_ += seconds;
 }
 
 void Autopilot::PlanOvertaking(const CarManager& car, float x) {
@@ -106,8 +131,8 @@ void Autopilot::PlanOvertaking(const CarManager& car, float x) {
     };
 
     const float pull = car.Pull();
-    const float cruise = car.isDanqiShootig() ? std::max(car.danqiSpeed, car.speed) : car.thdDang;
-    Route route = IsSpeedMatch() ? plan(INFINITY, car.speedModeSpeed) : plan(std::max(pull, car.thdUpSpeed), cruise);
+    Route route =
+        IsSpeedMatch() ? plan(INFINITY, car.speedModeSpeed) : plan(std::max(pull, car.thdUpSpeed), Cruise(car));
     pedal_ = Pedal::Throttle;
     roadIsClear_ = route.danger == 0;
 
@@ -122,6 +147,42 @@ void Autopilot::PlanOvertaking(const CarManager& car, float x) {
     if (!car.isDanqiShootig()) consider(Pedal::Throttle, pull, car.speed + kEdgingKmh);
     consider(Pedal::Brake, car.braking(), CarManager::kLowestSpeed);
     targetX_ = route.nextX;
+}
+
+std::vector<Obstacle> Autopilot::RememberTraffic() {
+    sightings_.emplace_back(drivenSeconds_, SeeTraffic());
+    const float seenBy = drivenSeconds_ - kNewcomerLagSeconds;
+    while (sightings_.size() > 1 && sightings_[1].first <= seenBy) sightings_.pop_front();
+    // Right after the start or a wreck it has taken in nothing yet.
+    return sightings_.front().first <= seenBy ? sightings_.front().second : std::vector<Obstacle>{};
+}
+
+void Autopilot::PlanAsNewcomer(const CarManager& car, float x) {
+    const std::vector<Obstacle> traffic = RememberTraffic();
+    pedal_ = Pedal::Throttle;
+    const float slide = kSteeringReserve * TopSlideSpeed(car);
+    const Motion motion = IsSpeedMatch()
+                              ? Motion{x, slide, car.speed, INFINITY, car.speedModeSpeed}
+                              : Motion{x, slide, car.speed, std::max(car.Pull(), car.thdUpSpeed), Cruise(car)};
+    const auto follow = [&](int lane) { return FollowLine(motion, traffic, kLaneX[lane]); };
+
+    if (!lane_) lane_ = LaneAt(x);
+    const bool changing = std::abs(x - kLaneX[*lane_]) > kInLaneX;
+    Route route = follow(*lane_);
+    // It keeps to its lane until it sees trouble there, and then looks only at the lanes beside it.
+    if (!changing && route.danger > 0) {
+        for (const int side : {*lane_ - 1, *lane_ + 1}) {
+            if (side < 0 || side >= static_cast<int>(kLaneX.size())) continue;
+            const Route other = follow(side);
+            const bool better =
+                other.danger < route.danger || (other.danger == route.danger && other.cost < route.cost);
+            if (!better) continue;
+            route = other;
+            lane_ = side;
+        }
+    }
+    roadIsClear_ = route.danger == 0;
+    targetX_ = kLaneX[*lane_];
 }
 
 void Autopilot::PlanCrash(const CarManager& car, float x) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "engine/core/object.h"
@@ -15,7 +16,9 @@ namespace playtest {
 /// screen and the tilt of the device. It leaves every window to the script.
 class Autopilot {
 public:
-    enum class Mode { Off, On, Crash };
+    /// `Newcomer` drives around the traffic as a new player does: it sees it late, changes one lane at a time and
+    /// never slows down to wait for a gap.
+    enum class Mode { Off, On, Crash, Newcomer };
 
     void setMode(Mode mode);
     /// Call it before every frame, with that frame's length.
@@ -43,6 +46,9 @@ private:
 
     void PlanOvertaking(const game::CarManager& car, float x);
     void PlanCrash(const game::CarManager& car, float x);
+    void PlanAsNewcomer(const game::CarManager& car, float x);
+    /// The traffic as the newcomer has it in mind now: where it was a moment ago.
+    std::vector<Obstacle> RememberTraffic();
     void Steer(const game::CarManager& car, float slide);
     void TurnWheel(const game::CarManager& car, float degrees);
     void LetGo();
@@ -54,6 +60,13 @@ private:
     float targetX_ = 0;
     Pedal pedal_ = Pedal::Throttle;
     bool roadIsClear_ = false;
+
+    /// Seconds at the wheel since the race began or went on.
+    float drivenSeconds_ = 0;
+    /// What the newcomer saw and when, oldest first.
+    std::deque<std::pair<float, std::vector<Obstacle>>> sightings_;
+    /// The lane that the newcomer keeps to or is moving into; none before it has chosen.
+    std::optional<int> lane_;
 
     // Their numbers keep clear of a script's own fingers.
     Finger pedalFinger_{1'000'001}, steeringFinger_{1'000'002}, nitroFinger_{1'000'003};

@@ -116,9 +116,11 @@ const std::vector<Commands::Command>& Commands::All() {
          [](C, A a) {
              input().setAcceleration({a.Number(), 0, 0});
          }},
-        {"autopilot on|crash|off", "drive with the player's controls: around the traffic, or into it",
+        {"autopilot on|crash|newcomer|off",
+         "drive with the player's controls: around the traffic, into it, or around it as a new player who sees it "
+         "0.5 s late, changes one lane at a time and never waits for a gap",
          [](C c, A a) {
-             c.autopilot_.setMode(static_cast<Autopilot::Mode>(a.Choice({"off", "on", "crash"})));
+             c.autopilot_.setMode(static_cast<Autopilot::Mode>(a.Choice({"off", "on", "crash", "newcomer"})));
          }},
         {"monkey S", "play at random for S seconds; an error at an exception, a debt or a dead end",
          [](C c, A a) { return Monkey(c.run_, c.autopilot_).Play(a.Number(0)); }},
@@ -140,8 +142,10 @@ const std::vector<Commands::Command>& Commands::All() {
 }
 
 std::string Commands::Help() {
+    size_t width = 0;
+    for (const Command& command : All()) width = std::max(width, command.usage.size() + 2);
     std::string help;
-    for (const Command& command : All()) help += fmt::format("  {:<26}{}\n", command.usage, command.help);
+    for (const Command& command : All()) help += fmt::format("  {:<{}}{}\n", command.usage, width, command.help);
     return help;
 }
 

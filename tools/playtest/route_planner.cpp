@@ -37,6 +37,19 @@ float StripX(int strip) {
     return (strip - kStrips / 2) * kStripWidth;
 }
 
+int StripAt(float x) {
+    return std::clamp<int>(std::lround(x / kStripWidth) + kStrips / 2, 0, kStrips - 1);
+}
+
+/// What a step from one strip into another costs in itself, leaving aside what comes after.
+Cost StepCost(const Row& row, int from, int to) {
+    // The car is in both strips during the step.
+    const Cost &left = row[from], &entered = row[to];
+    const float total =
+        (left.total + entered.total) / 2 + kSlideCostPerStrip * std::abs(to - from) + kVergeCost * std::abs(StripX(to));
+    return {total, left.danger + entered.danger};
+}
+
 /// Charges the strips for an obstacle that moves from `from` to `to` along the road in this step.
 void Charge(Row& row, const Obstacle& obstacle, float from, float to) {
     const float reach = obstacle.reachZ + kEasyClearance;
@@ -75,7 +88,7 @@ std::vector<Row> Forecast(const Motion& motion, std::vector<Obstacle> traffic) {
 Route PlanRoute(const Motion& motion, const std::vector<Obstacle>& traffic) {
     const std::vector<Row> rows = Forecast(motion, traffic);
     const int stride = std::max(1, static_cast<int>(motion.slideSpeed * Route::kStepSeconds / kStripWidth));
-    const int start = std::clamp<int>(std::lround(motion.x / kStripWidth) + kStrips / 2, 0, kStrips - 1);
+    const int start = StripAt(motion.x);
 
     // From the last step backward: the cost of the best way on from each strip.
     Row onward{};
@@ -85,18 +98,30 @@ Route PlanRoute(const Motion& motion, const std::vector<Obstacle>& traffic) {
         for (int from = 0; from < kStrips; ++from) {
             best[from].total = INFINITY;
             for (int to = std::max(from - stride, 0); to <= std::min(from + stride, kStrips - 1); ++to) {
-                // The car is in both strips during the step.
-                const Cost &left = rows[step][from], &entered = rows[step][to];
-                const float total = (left.total + entered.total) / 2 + kSlideCostPerStrip * std::abs(to - from) +
-                                    kVergeCost * std::abs(StripX(to)) + kDiscount * onward[to].total;
+                const Cost here = StepCost(rows[step], from, to);
+                const float total = here.total + kDiscount * onward[to].total;
                 if (total >= best[from].total) continue;
-                best[from] = {total, left.danger + entered.danger + kDiscount * onward[to].danger};
+                best[from] = {total, here.danger + kDiscount * onward[to].danger};
                 if (step == 0 && from == start) next = to;
             }
         }
         onward = best;
     }
-    return {StripX(next), onward[start].danger};
+    return {StripX(next), onward[start].danger, onward[start].total};
+}
+
+Route FollowLine(const Motion& motion, const std::vector<Obstacle>& traffic, float x) {
+    const std::vector<Row> rows = Forecast(motion, traffic);
+    Route route{engine::MoveToward(motion.x, x, motion.slideSpeed * Route::kStepSeconds)};
+    float at = motion.x, weight = 1;
+    for (const Row& row : rows) {
+        const float from = std::exchange(at, engine::MoveToward(at, x, motion.slideSpeed * Route::kStepSeconds));
+        const Cost step = StepCost(row, StripAt(from), StripAt(at));
+        route.danger += weight * step.danger;
+        route.cost += weight * step.total;
+        weight *= kDiscount;
+    }
+    return route;
 }
 
 }  // namespace playtest

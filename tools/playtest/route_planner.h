@@ -30,9 +30,13 @@ struct Route {
     float nextX = 0;
     /// How bad the touches are that even this route cannot avoid; 0 for none.
     float danger = 0;
+    /// What the route costs in all, touches, narrow passes and overtakes together; lower is better.
+    float cost = 0;
 };
 
 /// The best route for the next few seconds: clear of the traffic, and where it can be, near enough to it to score.
 Route PlanRoute(const Motion& motion, const std::vector<Obstacle>& traffic);
+/// The route that slides straight to `x` as fast as it can and stays there, as a player does who keeps to the lanes.
+Route FollowLine(const Motion& motion, const std::vector<Obstacle>& traffic, float x);
 
 }  // namespace playtest
