@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <unordered_map>
 
 #include "protocol/rooms/messages.h"
@@ -19,15 +21,26 @@ public:
     void OnOpen(Peer& peer) override;
     void OnMessage(Peer& peer, std::string_view message) override;
     void OnClose(Peer& peer) override;
+    void OnTick(Clock::time_point now) override;
 
 private:
+    /// The connections of one address group, which share what lists may cost.
+    struct Group {
+        TokenBucket listBytes;
+        std::size_t sessions = 0;
+    };
+
     struct Session {
-        Session(Peer& peer, rooms::Postman& postman, TokenBucket bucket) : mailbox(peer, postman), allowance(bucket) {}
+        Session(Peer& peer, rooms::Postman& postman, TokenBucket bucket, std::string inGroup)
+            : mailbox(peer, postman), allowance(bucket), group(std::move(inGroup)) {}
 
         rooms::Mailbox mailbox;
         TokenBucket allowance;
+        const std::string group;
         bool greeted = false;
         rooms::Room* room = nullptr;
+        std::deque<protocol::rooms::ListRooms> listsWanted;  ///< Oldest first.
+        std::weak_ptr<const std::string> listOnItsWay;       ///< Expires once the connection has written it.
     };
 
     /// Why the connection must end; empty when it may go on.
@@ -44,10 +57,18 @@ private:
 
     void LeaveRoom(Session& session);
 
+    /// Sends the lists that are wanted, one to each connection in turn, as far as their groups can pay for them; the
+    /// rest wait for a later round.
+    void ServeLists();
+    bool SendList(Session& session);
+
     rooms::Timekeeper time_;
     rooms::Postman postman_{time_};
     rooms::Directory directory_;
     std::unordered_map<const Peer*, Session> sessions_;
+    std::unordered_map<std::string, Group> groups_;
+    std::deque<Session*> listWaiters_;  ///< Each session that wants a list, once.
+    bool listRoundSet_ = false;
 };
 
 }  // namespace server
