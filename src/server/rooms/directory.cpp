@@ -11,7 +11,7 @@ constexpr std::int32_t kWorldPlayers = 5;
 /// Each listing is at most a list of every room, and the filters that anybody may send are many.
 constexpr std::size_t kMaxListings = 16;
 
-Directory::Directory() {
+Directory::Directory(std::size_t roomsPerGroup) : roomsPerGroup_(roomsPerGroup) {
     Add(Room(std::string(kWorldRoom), {.maxPlayers = kWorldPlayers}, /*permanent=*/true), std::nullopt, "");
 }
 
@@ -39,7 +39,7 @@ Directory::Outcome Directory::Find(const CreateRoom& request, const std::string&
     }
     if (byName_.contains(request.name)) return Refusal::NameTaken;
     const auto held = roomsHeld_.find(group);
-    if (entries_.size() >= kMaxRooms || (held != roomsHeld_.end() && held->second >= kRoomsPerGroup)) {
+    if (entries_.size() >= kMaxRooms || (held != roomsHeld_.end() && held->second >= roomsPerGroup_)) {
         return Refusal::ServerFull;
     }
     return &Add(Room(request.name.empty() ? UnusedName() : request.name, options, /*permanent=*/false), request.lobby,

@@ -27,7 +27,7 @@ public:
     /// A room that has a place for one more, or why there is none.
     using Outcome = std::variant<Room*, protocol::rooms::Refusal>;
 
-    Directory();
+    explicit Directory(std::size_t roomsPerGroup = kRoomsPerGroup);
 
     Outcome Find(const protocol::rooms::CreateRoom& request, const std::string& group);
     Outcome Find(const protocol::rooms::JoinRoom& request, const std::string& group);
@@ -62,6 +62,7 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> byName_;
     std::unordered_map<std::string, std::size_t> roomsHeld_;   ///< By address group; a group that holds none is absent.
     std::unordered_map<std::string, SharedMessage> listings_;  ///< By lobby and filter.
+    std::size_t roomsPerGroup_;
     unsigned lastNameNumber_ = 100;
 };
 

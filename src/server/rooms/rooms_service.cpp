@@ -35,7 +35,8 @@ double Points(const Request& request) {
 
 }  // namespace
 
-RoomsService::RoomsService(rooms::Timekeeper time) : time_(std::move(time)) {}
+RoomsService::RoomsService(rooms::Timekeeper time, std::optional<std::size_t> roomsPerGroup)
+    : time_(std::move(time)), directory_(roomsPerGroup.value_or(rooms::Directory::kRoomsPerGroup)) {}
 
 EndpointLimits RoomsService::limits() const {
     return {.messageBytes = kMaxRequestPacketBytes,

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "protocol/rooms/messages.h"
@@ -15,7 +16,8 @@ namespace server {
 /// The endpoint of online play: it puts players into rooms and relays what they share. It knows nothing of racing.
 class RoomsService final : public Endpoint {
 public:
-    explicit RoomsService(rooms::Timekeeper time);
+    /// By default an address group may hold the directory's share of the rooms.
+    explicit RoomsService(rooms::Timekeeper time, std::optional<std::size_t> roomsPerGroup = std::nullopt);
 
     EndpointLimits limits() const override;
     void OnOpen(Peer& peer) override;
