@@ -49,8 +49,9 @@ EndpointLimits RoomsService::limits() const {
 
 void RoomsService::OnOpen(Peer& peer) {
     const std::string group = AddressGroup(peer.address());
-    ++groups_.try_emplace(group, Group{TokenBucket(kListBytes, time_.now())}).first->second.sessions;
-    sessions_.try_emplace(&peer, peer, postman_, TokenBucket(kAllowance, time_.now()), group);
+    Group& lists = groups_.try_emplace(group, Group{TokenBucket(kListBytes, time_.now())}).first->second;
+    ++lists.sessions;
+    sessions_.try_emplace(&peer, peer, postman_, TokenBucket(kAllowance, time_.now()), group, lists);
 }
 
 void RoomsService::OnMessage(Peer& peer, std::string_view message) {
@@ -61,6 +62,8 @@ void RoomsService::OnMessage(Peer& peer, std::string_view message) {
         session.mailbox.Flush();
         peer.Close(offence);
     }
+    // Only now, since sending a list empties the mailbox, and what one packet causes for others goes out together.
+    if (!session.listsWanted.empty()) ServeLists();
     postman_.Deliver();
 }
 
@@ -124,7 +127,6 @@ RoomsService::Offence RoomsService::Take(Session& session, ListRooms request) {
     if (session.listsWanted.size() == kMaxListsWanted) return "too many lists wanted";
     session.listsWanted.push_back(std::move(request));
     if (session.listsWanted.size() == 1) listWaiters_.push_back(&session);
-    ServeLists();
     return {};
 }
 
@@ -132,6 +134,7 @@ void RoomsService::ServeLists() {
     for (std::size_t turns = listWaiters_.size(); turns > 0; --turns) {
         Session* session = listWaiters_.front();
         listWaiters_.pop_front();
+        if (session->listsWanted.empty()) continue;
         if (!SendList(*session) || !session->listsWanted.empty()) listWaiters_.push_back(session);
     }
     if (listWaiters_.empty() || std::exchange(listRoundSet_, true)) return;
@@ -143,7 +146,7 @@ void RoomsService::ServeLists() {
 }
 
 bool RoomsService::SendList(Session& session) {
-    TokenBucket& allowance = groups_.at(session.group).listBytes;
+    TokenBucket& allowance = session.lists.listBytes;
     const Clock::time_point now = time_.now();
     if (!session.listOnItsWay.expired() || allowance.Owes(now)) return false;
     const SharedMessage listing = directory_.ListPacket(session.listsWanted.front());

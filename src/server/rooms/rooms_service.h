@@ -33,12 +33,13 @@ private:
     };
 
     struct Session {
-        Session(Peer& peer, rooms::Postman& postman, TokenBucket bucket, std::string inGroup)
-            : mailbox(peer, postman), allowance(bucket), group(std::move(inGroup)) {}
+        Session(Peer& peer, rooms::Postman& postman, TokenBucket bucket, std::string inGroup, Group& listsOfGroup)
+            : mailbox(peer, postman), allowance(bucket), group(std::move(inGroup)), lists(listsOfGroup) {}
 
         rooms::Mailbox mailbox;
         TokenBucket allowance;
         const std::string group;
+        Group& lists;  ///< The entry of its group, which lasts at least as long as the session.
         bool greeted = false;
         rooms::Room* room = nullptr;
         std::deque<protocol::rooms::ListRooms> listsWanted;  ///< Oldest first.
