@@ -20,7 +20,7 @@ MailSettings MailSettingsOf(const ServerOptions& options, const std::string& ser
 
 struct Server::Services {
     Services(const ServerOptions& options, Listener& listener, const std::string& url)
-        : rooms({.after = std::bind_front(&Listener::After, &listener)}),
+        : rooms({.after = std::bind_front(&Listener::After, &listener)}, options.roomsPerAddress),
           backend(options.database, MailSettingsOf(options, url), std::bind_front(&Listener::Post, &listener),
                   options.log) {
         listener.Mount(std::string(protocol::rooms::kPath), rooms);

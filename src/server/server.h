@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/log.h"
@@ -17,6 +18,8 @@ struct ServerOptions {
     std::string webFolder;  ///< The phone build, if it is to be served.
     std::string sendmail;   ///< The command that takes a mail on its standard input. Without it no mail is sent.
     std::string publicUrl;  ///< What links in mails start with; by default the address listened on.
+    std::optional<std::size_t>
+        roomsPerAddress;  ///< By default the rooms' own share; a load test from one address lifts it.
     Log log = [](std::string_view) {};
 };
 

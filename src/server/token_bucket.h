@@ -26,6 +26,14 @@ public:
         return true;
     }
 
+    /// For an action whose cost is known only once it is done: whether it may go ahead, which it may as long as
+    /// nothing is owed. Charge it afterwards.
+    bool Owes(TimePoint now) const { return TokensAt(now) < 0; }
+    void Charge(TimePoint now, double cost) {
+        tokens_ = TokensAt(now) - cost;
+        counted_ = now;
+    }
+
     /// Takes one action off the count again.
     void Refund() { tokens_ += 1; }
 

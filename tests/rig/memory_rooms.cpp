@@ -31,7 +31,8 @@ private:
 
 class MemoryRooms::Connection final : public server::Peer {
 public:
-    explicit Connection(MemoryRooms& network) : toServer(network), toClient(network), network_(network) {}
+    explicit Connection(MemoryRooms& network)
+        : toServer(network), toClient(network), network_(network), address_(network.address) {}
 
     Pipe toServer;
     Pipe toClient;
@@ -51,7 +52,7 @@ public:
 
 private:
     MemoryRooms& network_;
-    std::string address_ = "127.0.0.1";
+    std::string address_;
 };
 
 class MemoryRooms::ClientEnd final : public engine::Socket {
@@ -72,7 +73,8 @@ private:
 MemoryRooms::MemoryRooms()
     : service_(
           {.now = [this] { return server::Clock::time_point(std::chrono::microseconds(std::llround(seconds * 1e6))); },
-           .after = [this](server::Clock::duration, std::function<void()> task) { timer_ = std::move(task); }}) {}
+           .after = [this](server::Clock::duration,
+                           std::function<void()> task) { timers_.push_back(std::move(task)); }}) {}
 
 MemoryRooms::~MemoryRooms() = default;
 
@@ -91,7 +93,7 @@ std::unique_ptr<engine::Socket> MemoryRooms::Connect(const std::string&) {
 
 void MemoryRooms::Serve() {
     if (!answering) return;
-    if (timer_) std::exchange(timer_, nullptr)();
+    for (const auto& task : std::exchange(timers_, {})) task();
     std::erase_if(connections_, [&](const std::shared_ptr<Connection>& connection) {
         while (!connection->closed) {
             const std::optional<SocketEvent> event = connection->toServer.Take();

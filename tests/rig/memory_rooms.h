@@ -18,6 +18,7 @@ public:
     bool answering = true;  ///< While false the server reads nothing.
     int connectAttempts = 0;
     std::size_t bytesToClients = 0;
+    std::string address = "127.0.0.1";  ///< Where the connections made from now on come from.
 
     MemoryRooms();
     ~MemoryRooms() override;
@@ -35,7 +36,7 @@ private:
     class Connection;
     class ClientEnd;
 
-    std::function<void()> timer_;  ///< Due at the next Serve.
+    std::vector<std::function<void()>> timers_;  ///< Due at the next Serve.
     server::RoomsService service_;
     std::vector<std::shared_ptr<Connection>> connections_;
 };

@@ -26,6 +26,8 @@ public:
 
     void Signal(int number);
 
+    pid_t id() const { return id_; }
+
     /// The exit code, or the negative number of the signal that ended it.
     int Wait();
 

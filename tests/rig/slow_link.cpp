@@ -40,11 +40,12 @@ struct Lane {
     }
 };
 
-void Relay(std::stop_token stop, int listener, sockaddr_in server, Clock::duration delay) {
+void Relay(std::stop_token stop, int listener, sockaddr_in server, sockaddr_in from, Clock::duration delay) {
     std::vector<Lane> lanes;
     for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
         if (const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); client >= 0) {
             const int onward = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            bind(onward, reinterpret_cast<const sockaddr*>(&from), sizeof from);
             connect(onward, reinterpret_cast<const sockaddr*>(&server), sizeof server);
             const int on = 1;
             for (const int end : {client, onward}) setsockopt(end, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -58,8 +59,10 @@ void Relay(std::stop_token stop, int listener, sockaddr_in server, Clock::durati
 
 }  // namespace
 
-SlowLink::SlowLink(const std::string& serverUrl, std::chrono::milliseconds delay)
+SlowLink::SlowLink(const std::string& serverUrl, std::chrono::milliseconds delay, const std::string& from)
     : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
+    sockaddr_in source = Loopback(0);
+    if (inet_pton(AF_INET, from.c_str(), &source.sin_addr) != 1) throw std::runtime_error("no address: " + from);
     sockaddr_in address = Loopback(0);
     socklen_t size = sizeof address;
     auto* any = reinterpret_cast<sockaddr*>(&address);
@@ -68,8 +71,8 @@ SlowLink::SlowLink(const std::string& serverUrl, std::chrono::milliseconds delay
         throw std::runtime_error("cannot listen on loopback");
     }
     url_ = "ws://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    thread_ =
-        std::jthread(Relay, listener_, Loopback(protocol::ServerUrl::Parse(serverUrl).value().address.port), delay);
+    thread_ = std::jthread(Relay, listener_, Loopback(protocol::ServerUrl::Parse(serverUrl).value().address.port),
+                           source, delay);
 }
 
 SlowLink::~SlowLink() {

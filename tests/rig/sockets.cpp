@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -34,14 +35,17 @@ engine::SocketEvent NextEvent(engine::Socket& socket) {
     return *event;
 }
 
-RawConnection::RawConnection(const std::string& serverUrl)
+RawConnection::RawConnection(const std::string& serverUrl, const std::string& from)
     : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const timeval patience{.tv_sec = kPatience.count()};
     setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     const sockaddr_in address{.sin_family = AF_INET,
                               .sin_port = htons(protocol::ServerUrl::Parse(serverUrl).value().address.port),
                               .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    sockaddr_in source{.sin_family = AF_INET};
+    if (inet_pton(AF_INET, from.c_str(), &source.sin_addr) != 1 ||
+        bind(descriptor_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+        connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(descriptor_);
         throw std::runtime_error("cannot connect to " + serverUrl);
     }
@@ -65,6 +69,11 @@ std::string RawConnection::Read(std::string_view last) {
         bytes.append(chunk, count);
     }
     return bytes;
+}
+
+std::size_t RawConnection::Unread() const {
+    int count = 0;
+    return ioctl(descriptor_, FIONREAD, &count) == 0 ? count : 0;
 }
 
 bool RawConnection::Upgrade(std::string_view path) {

@@ -18,7 +18,8 @@ engine::SocketEvent NextEvent(engine::Socket& socket);
 /// A blocking TCP connection to a server's ws:// address, for what no well-behaved client would do.
 class RawConnection {
 public:
-    explicit RawConnection(const std::string& serverUrl);
+    /// From one of the many loopback addresses, so that a test can play several clients that the server tells apart.
+    explicit RawConnection(const std::string& serverUrl, const std::string& from = "127.0.0.1");
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
@@ -28,6 +29,9 @@ public:
 
     /// Everything up to the end of the connection, or up to and including `last` if that is given.
     std::string Read(std::string_view last = {});
+
+    /// The bytes that have arrived and have not been read yet.
+    std::size_t Unread() const;
 
     /// Makes the WebSocket handshake; false when the server refuses it.
     bool Upgrade(std::string_view path);

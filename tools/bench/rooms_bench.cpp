@@ -12,6 +12,9 @@
 
 #include "app/native/native_network.h"
 #include "bench/forked_server.h"
+#include "protocol/rooms/codec.h"
+#include "rig/sockets.h"
+#include "server/rooms/directory.h"
 #include "services/multiplayer/multiplayer_client.h"
 
 namespace bench {
@@ -27,6 +30,9 @@ constexpr double kTargetMilliseconds = 20;
 constexpr double kJoinTimeoutSeconds = 15;
 constexpr int kTicksBetweenTraffic = 10;
 constexpr std::size_t kWebSocketHeaderBytes = 2;
+constexpr int kListAttackers = 64;
+constexpr int kListsPerAttacker = 9;
+constexpr double kHolderPingSeconds = 1;
 
 double Now() {
     static const auto start = std::chrono::steady_clock::now();
@@ -162,7 +168,8 @@ private:
 
 /// Prints one line, and says whether the server held that many players.
 bool Measure(int players, int seconds) {
-    const ForkedServer server;
+    // Every racer comes from the one loopback address.
+    const ForkedServer server({.roomsPerAddress = server::rooms::Directory::kMaxRooms});
     Load load(server.url(), players);
     for (const double deadline = Now() + kJoinTimeoutSeconds; !load.allRacing(); Sleep(0.05)) {
         if (Now() < deadline) continue;
@@ -193,6 +200,112 @@ bool Measure(int players, int seconds) {
     return percentile99 <= kTargetMilliseconds;
 }
 
+std::string PacketOf(const std::vector<protocol::rooms::Request>& requests) {
+    protocol::rooms::Packet packet;
+    for (const auto& request : requests) packet.Add(protocol::rooms::Encode(request));
+    return packet.Take();
+}
+
+/// A room whose listing is as long as a room's can be.
+protocol::rooms::CreateRoom LongRoom(int number) {
+    using namespace protocol::rooms;
+    CreateRoom create{
+        .name = fmt::format("{:0>{}}", number, kMaxTextBytes), .lobby = "a", .options = {.maxPlayers = 5}};
+    for (std::size_t key = 0; key < kMaxListedProperties; ++key) {
+        const std::string name = fmt::format("{:0>{}}", key, kMaxKeyBytes);
+        create.options.properties.Set(name, std::numeric_limits<std::int32_t>::max());
+        create.options.listedProperties.push_back(name);
+    }
+    return create;
+}
+
+/// Fills the server with long rooms from addresses of their own, and then, until told to stop, lets one address open
+/// connections that each ask for lists of them all and hang up at once.
+class ListAttack {
+public:
+    explicit ListAttack(const std::string& url) : thread_([=, this](std::stop_token stop) { Run(stop, url); }) {}
+
+    std::atomic<bool> ready = false;
+    std::atomic<bool> attacking = false;
+
+private:
+    void Run(std::stop_token stop, const std::string& url) {
+        using namespace protocol::rooms;
+        // With the world and the witness's, these make every room that there can be.
+        std::vector<std::unique_ptr<rig::RawConnection>> holders;
+        for (int room = 1; room <= int(server::rooms::Directory::kMaxRooms) - 2; ++room) {
+            const std::string from = fmt::format("127.0.0.{}", 10 + room / server::rooms::Directory::kRoomsPerGroup);
+            auto& holder = *holders.emplace_back(std::make_unique<rig::RawConnection>(url, from));
+            if (!holder.Upgrade(kPath) || !holder.SendMessage(PacketOf({Hello{}, Enter{LongRoom(room)}}))) return;
+        }
+        ready = true;
+
+        std::vector<Request> asking(1 + kListsPerAttacker, ListRooms{"a", ""});
+        asking.front() = Hello{};
+        const std::string lists = PacketOf(asking);
+        for (double pinged = Now(); !stop.stop_requested(); Sleep(0.001)) {
+            if (attacking) {
+                std::vector<std::unique_ptr<rig::RawConnection>> churners;
+                for (int attacker = 0; attacker < kListAttackers; ++attacker) {
+                    auto& churner = *churners.emplace_back(std::make_unique<rig::RawConnection>(url, "127.0.0.3"));
+                    if (churner.Upgrade(kPath)) churner.SendMessage(lists);
+                }
+            }
+            // Rooms whose holders fall silent are closed.
+            if (Now() - pinged < kHolderPingSeconds) continue;
+            pinged = Now();
+            for (const auto& holder : holders) holder->SendMessage(PacketOf({Ping{}}));
+        }
+    }
+
+    std::jthread thread_;
+};
+
+/// The median and the 99th percentile of the delays, with what never came counted as late.
+std::pair<float, float> Percentiles(std::vector<float> delays, std::size_t due) {
+    delays.resize(std::max(delays.size(), due), std::numeric_limits<float>::infinity());
+    std::sort(delays.begin(), delays.end());
+    return {delays[delays.size() / 2], delays[delays.size() * 99 / 100]};
+}
+
+/// Prints how fast one room's updates go before, while and after another address asks for lists of every room.
+void MeasureListAttack(int seconds) {
+    const ForkedServer server;
+    ListAttack attack(server.url());
+    while (!attack.ready) Sleep(0.05);
+
+    Tally tally;
+    MeteredNetwork network(tally);
+    std::deque<Racer> witnesses;
+    for (int number = 0; number < kRoomSize; ++number) witnesses.emplace_back(network, server.url(), number, tally);
+    const auto pumpFor = [&](double span) {
+        for (const double end = Now() + span; Now() < end; Sleep(0.001)) {
+            for (Racer& witness : witnesses) witness.Pump();
+        }
+    };
+    for (const double deadline = Now() + kJoinTimeoutSeconds;
+         !std::all_of(witnesses.begin(), witnesses.end(), std::mem_fn(&Racer::racing));) {
+        if (Now() > deadline) return (void)fmt::print("the witnesses did not get into their room\n");
+        pumpFor(0.05);
+    }
+
+    fmt::print(
+        "\nLists of {} long rooms, {} at a time from each of {} connections of one address that hang up at once:\n",
+        server::rooms::Directory::kMaxRooms, kListsPerAttacker, kListAttackers);
+    fmt::print("another room  median ms  99% ms\n");
+    const std::size_t due = std::size_t(kRoomSize) * (kRoomSize - 1) * MultiplayerClient::kSendRate * seconds;
+    for (const char* phase : {"before", "during", "after"}) {
+        attack.attacking = phase == std::string_view("during");
+        tally.delayMilliseconds.clear();
+        tally.measuring = true;
+        pumpFor(seconds);
+        tally.measuring = false;
+        const auto [median, percentile99] = Percentiles(tally.delayMilliseconds, due);
+        fmt::print("{:>12} {:10.1f} {:7.1f}\n", phase, median, percentile99);
+    }
+    std::fflush(stdout);
+}
+
 void AllowManySockets() {
     rlimit files;
     if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
@@ -217,6 +330,7 @@ void RunRooms(const RoomsOptions& options) {
         players = tooMany > 0 ? (held + tooMany) / 2 : std::min(2 * held, kMostPlayers);
     }
     if (options.search) fmt::print("Most players held with 99% within {} ms: {}\n", kTargetMilliseconds, held);
+    MeasureListAttack(options.seconds);
 }
 
 }  // namespace bench

@@ -1,18 +1,25 @@
 #include "server/rooms/directory.h"
 
+#include "protocol/rooms/codec.h"
+
 namespace server::rooms {
 
 using namespace protocol::rooms;
 
 constexpr std::int32_t kWorldPlayers = 5;
 
-Directory::Directory() {
-    Add(Room(std::string(kWorldRoom), {.maxPlayers = kWorldPlayers}, /*permanent=*/true), std::nullopt);
+/// Each listing is at most a list of every room, and the filters that anybody may send are many.
+constexpr std::size_t kMaxListings = 16;
+
+Directory::Directory(std::size_t roomsPerGroup) : roomsPerGroup_(roomsPerGroup) {
+    Add(Room(std::string(kWorldRoom), {.maxPlayers = kWorldPlayers}, /*permanent=*/true), std::nullopt, "");
 }
 
-Room& Directory::Add(Room room, std::optional<std::string> lobby) {
-    const auto entry = entries_.insert(entries_.end(), {std::move(room), std::move(lobby)});
+Room& Directory::Add(Room room, std::optional<std::string> lobby, std::string holder) {
+    if (!room.permanent()) ++roomsHeld_[holder];
+    const auto entry = entries_.insert(entries_.end(), {std::move(room), std::move(lobby), std::move(holder)});
     byName_.emplace(entry->room.name(), entry);
+    Changed();
     return entry->room;
 }
 
@@ -24,33 +31,48 @@ std::string Directory::UnusedName() {
     return name;
 }
 
-Directory::Outcome Directory::Find(const CreateRoom& request) {
+Directory::Outcome Directory::Find(const CreateRoom& request, const std::string& group) {
     const RoomOptions& options = request.options;
     if (options.maxPlayers < 0 || options.maxPlayers > kMaxPlayersPerRoom ||
         options.listedProperties.size() > kMaxListedProperties) {
         return Refusal::BadRequest;
     }
     if (byName_.contains(request.name)) return Refusal::NameTaken;
-    if (entries_.size() >= kMaxRooms) return Refusal::ServerFull;
-    return &Add(Room(request.name.empty() ? UnusedName() : request.name, options, /*permanent=*/false), request.lobby);
+    const auto held = roomsHeld_.find(group);
+    if (entries_.size() >= kMaxRooms || (held != roomsHeld_.end() && held->second >= roomsPerGroup_)) {
+        return Refusal::ServerFull;
+    }
+    return &Add(Room(request.name.empty() ? UnusedName() : request.name, options, /*permanent=*/false), request.lobby,
+                group);
 }
 
-Directory::Outcome Directory::Find(const JoinRoom& request) {
+Directory::Outcome Directory::Find(const JoinRoom& request, const std::string& group) {
     const auto found = byName_.find(request.name);
     if (found == byName_.end()) return Refusal::NoSuchRoom;
     Room& room = found->second->room;
-    if (const auto refusal = room.WhyNotJoinable()) return *refusal;
+    if (const auto refusal = room.WhyNotJoinableFrom(group)) return *refusal;
     return &room;
 }
 
-Directory::Outcome Directory::Find(const JoinRandomRoom& request) {
+Directory::Outcome Directory::Find(const JoinRandomRoom& request, const std::string& group) {
     const std::optional<Filter> filter = Filter::Parse(request.filter);
     if (!filter) return Refusal::BadRequest;
     for (Entry& entry : entries_) {
         const bool limitFits = request.maxPlayers == 0 || request.maxPlayers == entry.room.listing().maxPlayers;
-        if (limitFits && entry.IsOffered(request.lobby, *filter)) return &entry.room;
+        if (limitFits && entry.IsOffered(request.lobby, *filter) && !entry.room.WhyNotJoinableFrom(group)) {
+            return &entry.room;
+        }
     }
     return Refusal::NoMatch;
+}
+
+SharedMessage Directory::ListPacket(const ListRooms& request) {
+    std::string key = request.lobby + '\0' + request.filter;
+    if (const auto made = listings_.find(key); made != listings_.end()) return made->second;
+    if (listings_.size() == kMaxListings) listings_.clear();
+    Packet packet;
+    packet.Add(Encode(Notice(List(request))));
+    return listings_[std::move(key)] = std::make_shared<const std::string>(packet.Take());
 }
 
 RoomList Directory::List(const ListRooms& request) const {
@@ -70,8 +92,10 @@ bool Directory::Entry::IsOffered(const std::string& inLobby, const Filter& filte
 void Directory::RemoveIfAbandoned(Room& room) {
     if (!room.empty() || room.permanent()) return;
     const auto found = byName_.find(room.name());
+    if (const auto held = roomsHeld_.find(found->second->holder); --held->second == 0) roomsHeld_.erase(held);
     entries_.erase(found->second);
     byName_.erase(found);
+    Changed();
 }
 
 }  // namespace server::rooms

@@ -45,6 +45,11 @@ void Mailbox::PostEncoded(std::string_view notice) {
     if (packet_.bytes() > kFullMailboxBytes) postman_.overfull_ = true;
 }
 
+void Mailbox::PostPacket(SharedMessage packet) {
+    Flush();
+    peer_.Send(std::move(packet));
+}
+
 void Mailbox::Flush() {
     if (packet_.messages() > 0) peer_.Send(std::make_shared<const std::string>(packet_.Take()));
 }

@@ -55,6 +55,9 @@ public:
     void Post(const protocol::rooms::Notice& notice) { PostEncoded(protocol::rooms::Encode(notice)); }
     void PostEncoded(std::string_view notice);
 
+    /// Sends a packet that was made for many clients at once, after what has gathered before it.
+    void PostPacket(SharedMessage packet);
+
     /// Sends them now.
     void Flush();
 

@@ -36,6 +36,16 @@ std::optional<Refusal> Room::WhyNotJoinable() const {
     return std::nullopt;
 }
 
+std::optional<Refusal> Room::WhyNotJoinableFrom(const std::string& group) const {
+    if (const auto refusal = WhyNotJoinable()) return refusal;
+    const auto fromGroup = [&](const Member& member) { return member.group == group; };
+    if (permanent_ &&
+        std::size_t(std::count_if(members_.begin(), members_.end(), fromGroup)) >= kPermanentPlacesPerGroup) {
+        return Refusal::RoomFull;
+    }
+    return std::nullopt;
+}
+
 void Room::RefreshListing() {
     listing_ = {name_, options_.maxPlayers, {}};
     for (const std::string& key : options_.listedProperties) {
@@ -44,9 +54,9 @@ void Room::RefreshListing() {
     }
 }
 
-void Room::Join(Mailbox& mailbox, Profile profile) {
+void Room::Join(Mailbox& mailbox, Profile profile, std::string group) {
     lastActor_ = lastActor_ % std::numeric_limits<Actor>::max() + 1;
-    members_.push_back({&mailbox, lastActor_, std::move(profile)});
+    members_.push_back({&mailbox, lastActor_, std::move(profile), std::move(group)});
     Tell(Receivers::Others, members_.back(), members_.back().profile);
 
     Entered entered{.room = {name_, options_.maxPlayers, options_.properties}};

@@ -17,6 +17,10 @@ public:
     /// The oldest of a member's cached events make way for new ones beyond this.
     static constexpr std::size_t kMaxCachedEventsPerMember = 16;
 
+    /// A permanent room is everybody's, so one address group has at most this many of its places. Two players at one
+    /// address still share it, and the others stay free for other addresses.
+    static constexpr std::size_t kPermanentPlacesPerGroup = 2;
+
     /// A permanent room stays open whatever its members write, and forgets their writes when the last has left.
     Room(std::string name, protocol::rooms::RoomOptions options, bool permanent);
 
@@ -27,10 +31,13 @@ public:
     /// Why nobody can join now; none when somebody can.
     std::optional<protocol::rooms::Refusal> WhyNotJoinable() const;
 
+    /// Why nobody of this address group can join now; none when one can.
+    std::optional<protocol::rooms::Refusal> WhyNotJoinableFrom(const std::string& group) const;
+
     /// The room as its lobby shows it.
     const protocol::rooms::RoomInfo& listing() const { return listing_; }
 
-    void Join(Mailbox& mailbox, protocol::rooms::Profile profile);
+    void Join(Mailbox& mailbox, protocol::rooms::Profile profile, std::string group);
     void Leave(const Mailbox& mailbox);
 
     /// A member's requests. False when that member has broken a rule or passed a bound.
@@ -46,6 +53,7 @@ private:
         Mailbox* mailbox;
         protocol::rooms::Actor actor;
         protocol::rooms::Profile profile;
+        std::string group;
         std::vector<protocol::rooms::Object> objects;
 
         bool Owns(std::int32_t serial) const;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "protocol/rooms/codec.h"
+#include "server/address_group.h"
 
 namespace server {
 namespace {
@@ -16,6 +17,16 @@ constexpr TokenBucket::Rate kAllowance{.perSecond = 400, .burst = 2000};
 /// Bytes count too, since every member of the room has to read them.
 constexpr std::size_t kBytesPerPoint = 128;
 
+/// What the lists for one address group may send, in bytes. The burst is a few lists of every room there can be, and
+/// the rate a small part of what the server writes, so lists from many connections of one address delay nobody else.
+constexpr TokenBucket::Rate kListBytes{.perSecond = 1024 * 1024, .burst = 2 * 1024 * 1024};
+
+/// A client waits for its lists; one that asks for more than this meanwhile is not waiting.
+constexpr std::size_t kMaxListsWanted = 16;
+
+/// How soon lists that had to wait are tried again.
+constexpr std::chrono::milliseconds kListRound{10};
+
 double Points(const Request& request) {
     if (std::holds_alternative<ListRooms>(request)) return 200;
     if (std::holds_alternative<Enter>(request)) return 50;
@@ -24,7 +35,8 @@ double Points(const Request& request) {
 
 }  // namespace
 
-RoomsService::RoomsService(rooms::Timekeeper time) : time_(std::move(time)) {}
+RoomsService::RoomsService(rooms::Timekeeper time, std::optional<std::size_t> roomsPerGroup)
+    : time_(std::move(time)), directory_(roomsPerGroup.value_or(rooms::Directory::kRoomsPerGroup)) {}
 
 EndpointLimits RoomsService::limits() const {
     return {.messageBytes = kMaxRequestPacketBytes,
@@ -36,28 +48,46 @@ EndpointLimits RoomsService::limits() const {
 }
 
 void RoomsService::OnOpen(Peer& peer) {
-    sessions_.try_emplace(&peer, peer, postman_, TokenBucket(kAllowance, time_.now()));
+    const std::string group = AddressGroup(peer.address());
+    Group& lists = groups_.try_emplace(group, Group{TokenBucket(kListBytes, time_.now())}).first->second;
+    ++lists.sessions;
+    sessions_.try_emplace(&peer, peer, postman_, TokenBucket(kAllowance, time_.now()), group, lists);
 }
 
 void RoomsService::OnMessage(Peer& peer, std::string_view message) {
     Session& session = sessions_.at(&peer);
     if (const Offence offence = TakePacket(session, message); !offence.empty()) {
         LeaveRoom(session);
+        session.listsWanted.clear();
         session.mailbox.Flush();
         peer.Close(offence);
     }
+    // Only now, since sending a list empties the mailbox, and what one packet causes for others goes out together.
+    if (!session.listsWanted.empty()) ServeLists();
     postman_.Deliver();
 }
 
 void RoomsService::OnClose(Peer& peer) {
-    LeaveRoom(sessions_.at(&peer));
+    Session& session = sessions_.at(&peer);
+    LeaveRoom(session);
+    std::erase(listWaiters_, &session);
+    // The group's allowance outlives its connections until it is whole again, so a new connection gets no fresh one.
+    const auto group = groups_.find(session.group);
+    if (--group->second.sessions == 0 && group->second.listBytes.IsFull(time_.now())) groups_.erase(group);
     sessions_.erase(&peer);
     postman_.Deliver();
+}
+
+void RoomsService::OnTick(Clock::time_point) {
+    const Clock::time_point now = time_.now();
+    std::erase_if(groups_,
+                  [&](const auto& entry) { return entry.second.sessions == 0 && entry.second.listBytes.IsFull(now); });
 }
 
 template <class RoomRequest>
 RoomsService::Offence RoomsService::Take(Session& session, RoomRequest request) {
     if (!session.room) return "not in a room";
+    if constexpr (std::is_same_v<RoomRequest, RoomChange>) directory_.Changed();
     return session.room->Take(session.mailbox, std::move(request)) ? "" : "not allowed in this room";
 }
 
@@ -94,19 +124,51 @@ RoomsService::Offence RoomsService::Take(Session& session, Ping) {
 }
 
 RoomsService::Offence RoomsService::Take(Session& session, ListRooms request) {
-    session.mailbox.Post(directory_.List(request));
+    if (session.listsWanted.size() == kMaxListsWanted) return "too many lists wanted";
+    session.listsWanted.push_back(std::move(request));
+    if (session.listsWanted.size() == 1) listWaiters_.push_back(&session);
     return {};
+}
+
+void RoomsService::ServeLists() {
+    for (std::size_t turns = listWaiters_.size(); turns > 0; --turns) {
+        Session* session = listWaiters_.front();
+        listWaiters_.pop_front();
+        if (session->listsWanted.empty()) continue;
+        if (!SendList(*session) || !session->listsWanted.empty()) listWaiters_.push_back(session);
+    }
+    if (listWaiters_.empty() || std::exchange(listRoundSet_, true)) return;
+    time_.after(kListRound, [this] {
+        listRoundSet_ = false;
+        ServeLists();
+        postman_.Deliver();
+    });
+}
+
+bool RoomsService::SendList(Session& session) {
+    TokenBucket& allowance = session.lists.listBytes;
+    const Clock::time_point now = time_.now();
+    if (!session.listOnItsWay.expired() || allowance.Owes(now)) return false;
+    const SharedMessage listing = directory_.ListPacket(session.listsWanted.front());
+    session.listsWanted.pop_front();
+    allowance.Charge(now, static_cast<double>(listing->size()));
+    // A pointer of this connection's own to the shared bytes, so that it shows when they have been written.
+    const SharedMessage sent(listing.get(), [listing](const std::string*) {});
+    session.listOnItsWay = sent;
+    session.mailbox.PostPacket(sent);
+    return true;
 }
 
 RoomsService::Offence RoomsService::Take(Session& session, Enter request) {
     if (session.room) return "already in a room";
-    const auto outcome = std::visit([&](const auto& way) { return directory_.Find(way); }, request.way);
+    const auto outcome = std::visit([&](const auto& way) { return directory_.Find(way, session.group); }, request.way);
     if (const Refusal* refusal = std::get_if<Refusal>(&outcome)) {
         session.mailbox.Post(Refused{*refusal});
         return {};
     }
     session.room = std::get<rooms::Room*>(outcome);
-    session.room->Join(session.mailbox, std::move(request.profile));
+    session.room->Join(session.mailbox, std::move(request.profile), session.group);
+    directory_.Changed();
     return {};
 }
 
@@ -120,6 +182,7 @@ void RoomsService::LeaveRoom(Session& session) {
     rooms::Room* room = std::exchange(session.room, nullptr);
     if (!room) return;
     room->Leave(session.mailbox);
+    directory_.Changed();
     directory_.RemoveIfAbandoned(*room);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "protocol/rooms/messages.h"
@@ -13,21 +16,34 @@ namespace server {
 /// The endpoint of online play: it puts players into rooms and relays what they share. It knows nothing of racing.
 class RoomsService final : public Endpoint {
 public:
-    explicit RoomsService(rooms::Timekeeper time);
+    /// By default an address group may hold the directory's share of the rooms.
+    explicit RoomsService(rooms::Timekeeper time, std::optional<std::size_t> roomsPerGroup = std::nullopt);
 
     EndpointLimits limits() const override;
     void OnOpen(Peer& peer) override;
     void OnMessage(Peer& peer, std::string_view message) override;
     void OnClose(Peer& peer) override;
+    void OnTick(Clock::time_point now) override;
 
 private:
+    /// The connections of one address group, which share what lists may cost.
+    struct Group {
+        TokenBucket listBytes;
+        std::size_t sessions = 0;
+    };
+
     struct Session {
-        Session(Peer& peer, rooms::Postman& postman, TokenBucket bucket) : mailbox(peer, postman), allowance(bucket) {}
+        Session(Peer& peer, rooms::Postman& postman, TokenBucket bucket, std::string inGroup, Group& listsOfGroup)
+            : mailbox(peer, postman), allowance(bucket), group(std::move(inGroup)), lists(listsOfGroup) {}
 
         rooms::Mailbox mailbox;
         TokenBucket allowance;
+        const std::string group;
+        Group& lists;  ///< The entry of its group, which lasts at least as long as the session.
         bool greeted = false;
         rooms::Room* room = nullptr;
+        std::deque<protocol::rooms::ListRooms> listsWanted;  ///< Oldest first.
+        std::weak_ptr<const std::string> listOnItsWay;       ///< Expires once the connection has written it.
     };
 
     /// Why the connection must end; empty when it may go on.
@@ -44,10 +60,18 @@ private:
 
     void LeaveRoom(Session& session);
 
+    /// Sends the lists that are wanted, one to each connection in turn, as far as their groups can pay for them; the
+    /// rest wait for a later round.
+    void ServeLists();
+    bool SendList(Session& session);
+
     rooms::Timekeeper time_;
     rooms::Postman postman_{time_};
     rooms::Directory directory_;
     std::unordered_map<const Peer*, Session> sessions_;
+    std::unordered_map<std::string, Group> groups_;
+    std::deque<Session*> listWaiters_;  ///< Each session that wants a list, once.
+    bool listRoundSet_ = false;
 };
 
 }  // namespace server

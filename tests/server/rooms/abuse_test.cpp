@@ -132,9 +132,7 @@ TEST_F(RoomsUnderAttack, AFloodingClientIsDropped) {
 
 TEST_F(RoomsUnderAttack, AClientThatNeverReadsIsDropped) {
     rig::RawConnection deaf(server.url());
-    ASSERT_TRUE(deaf.Upgrade(kPath) && deaf.SendMessage(InWorld({})));
-    Await([&] { return witness.room().players().size() == 2; });
-    const Actor deafActor = witness.room().players().back()->actorNumber();
+    ASSERT_TRUE(deaf.Upgrade(kPath) && deaf.SendMessage(PacketOf({Hello{}, Enter{CreateRoom{"hall"}}})));
 
     // Visitors shout as much as one connection may, while the deaf client keeps up its signs of life.
     const RaiseEvent shout{{1, TableOf(kMaxTableEntries, "k", std::string(kMaxTextBytes, 'x'))}};
@@ -142,11 +140,11 @@ TEST_F(RoomsUnderAttack, AClientThatNeverReadsIsDropped) {
     Await([&] {
         deaf.SendMessage(PacketOf({Ping{}}));
         const auto visitor = network.Connect(server.url() + std::string(kPath));
-        visitor->Send(InWorld({}));
+        visitor->Send(PacketOf({Hello{}, Enter{JoinRoom{"hall"}}}));
         for (int i = 0; i < 10; ++i) visitor->Send(shouts);
         visitor->Send("the end");
         while (rig::NextEvent(*visitor).kind != engine::SocketEvent::Kind::Closed) continue;
-        return !witness.room().FindPlayer(deafActor);
+        return slowReadersDropped > 0;
     });
     EXPECT_EQ(slowReadersDropped, 1);
     ExpectTheRaceGoesOn();

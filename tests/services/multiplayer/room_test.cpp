@@ -75,15 +75,21 @@ TEST_F(MultiplayerRoom, ListsAndRandomJoinsOfferOnlyOpenRoomsWithAPlace) {
 }
 
 TEST_F(MultiplayerRoom, TheWorldAlwaysExistsStaysOpenAndHoldsFive) {
+    // Each from an address of its own, since one address has only a share of the places.
+    int visitors = 0;
+    const auto tryWorld = [&] {
+        network.address = fmt::format("10.0.0.{}", ++visitors);
+        return TryJoin("world");
+    };
     EXPECT_EQ(TryCreate("world"), "create failed 32766");
-    EXPECT_EQ(TryJoin("world"), "joined world");
+    EXPECT_EQ(tryWorld(), "joined world");
     games.back().LeaveRoom();
 
-    EXPECT_EQ(TryJoin("world"), "joined world");
+    EXPECT_EQ(tryWorld(), "joined world");
     Game& first = games.back();
     first.room().setIsOpen(false);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(TryJoin("world"), "joined world");
-    EXPECT_EQ(TryJoin("world"), "join failed 32765");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(tryWorld(), "joined world");
+    EXPECT_EQ(tryWorld(), "join failed 32765");
     EXPECT_TRUE(first.isMasterClient());
     EXPECT_TRUE(first.room().isOpen());
 }
