@@ -1,4 +1,5 @@
 #include "game/cloud/cloud_fixture.h"
+#include "game/core/language/get_language.h"
 #include "game/core/panels/ui_mgr.h"
 #include "game/ui/first_start/w_set_name.h"
 
@@ -38,6 +39,21 @@ TEST_F(FirstStartTest, EachLanguageSetsItsTextsAndRegionAndOnlyChineseOffersTheP
     EXPECT_FALSE(Sees("W_LanguageInit"));
     Tap("ScreenImage");
     EXPECT_TRUE(Sees("W_SetName"));
+}
+
+TEST_F(FirstStartTest, ATextHiddenAtTheChoiceOfLanguageAppearsInTheChosenOne) {
+    for (const char* button : {"chineseButton", "koreaButton"}) {
+        Launch(support::json::object());
+        // At once, while the free video still loads and its tab is hidden.
+        ASSERT_FALSE(Sees("FreeCoinButton"));
+        Tap(button);
+        Tap("W_SetName/CloseButton");
+        Tap("W_Start/ScreenImage");
+        Do("until FreeCoinButton");
+        const std::string caption = GetLanguage::GetLanguageString(TextKey::freeCoins);
+        EXPECT_NE(caption, "Free coins");
+        EXPECT_EQ(TextAt("FreeCoinButton/Caption"), caption) << button;
+    }
 }
 
 TEST_F(FirstStartTest, ARejectedNameSaysWhyAndGivesWayToTheLastAcceptedOne) {
