@@ -61,6 +61,8 @@ TEST_F(FirstStartTest, ARejectedNameSaysWhyAndGivesWayToTheLastAcceptedOne) {
     LaunchToMenu(ReturningPlayer({{"NAME", ""}}));
     const std::array<std::string, 3> cases[] = {
         {"", "on", "Please enter a name"},
+        {" \t\u3000 ", "on", "Please enter a name"},
+        {"\u3000Bob ", "on", "That name is already taken"},
         {"xbastardx", "on", "That name contains a blocked word"},
         {"xbastardx", "off", "Check your connection and try again"},
         {"Bob", "on", "That name is already taken"},
@@ -76,6 +78,17 @@ TEST_F(FirstStartTest, ARejectedNameSaysWhyAndGivesWayToTheLastAcceptedOne) {
         EXPECT_EQ(panel().userName->text(), "Ann");
         EXPECT_FALSE(panel().OKButton->interactable());
     }
+}
+
+TEST_F(FirstStartTest, ANameIsSavedWithoutTheWhiteSpaceAroundItAndABlankOneAsNone) {
+    LaunchToMenu(ReturningPlayer({{"NAME", "\u3000 "}}));
+    ASSERT_TRUE(Sees("W_SetName")) << "a blank name saved before counts as none";
+    Rename("\u3000 Ann Lee\t");
+    EXPECT_EQ(Stored("NAME"), "Ann Lee");
+    EXPECT_EQ(TextAt("W_TopUI/Name"), "Ann Lee");
+    const std::vector<rig::AnyRow> rows = rival.Find(kPlayersTable).value;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].At("playername"), "Ann Lee");
 }
 
 TEST_F(FirstStartTest, OkDoesNotSaveTheNameBeforeTheOneJustTyped) {

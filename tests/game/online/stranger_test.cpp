@@ -327,7 +327,8 @@ TEST_F(Stranger, ARoomNameThatIsBlockedOrTakenIsExplained) {
 
     Tap("W_CreateRoom/RoomNameInputField");
     for (int i = 0; i < 6; ++i) Do("key Backspace");
-    Do("type Eve");
+    Do("type \u3000Eve ");
+    Do("key Return");
     Tap("W_CreateRoom/CreateRoomButton");
     Until([&] { return !Sees("W_ConnectTip"); });
     EXPECT_EQ(TextAt("nameTipText"), "That name is already taken");
