@@ -30,6 +30,12 @@ std::optional<char32_t> TakeCharacter(std::string_view& text) {
     return code;
 }
 
+/// Unicode's White_Space property, in UTF-8, which never begins a character inside another.
+constexpr std::array<std::string_view, 25> kWhiteSpace{
+    "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00a0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200a", "\u2028", "\u2029", "\u202f", "\u205f", "\u3000"};
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -50,6 +56,19 @@ std::string EncodeUtf8(std::u32string_view characters) {
         text += static_cast<char>(mark | code >> 6 * following);
         while (following-- > 0) text += static_cast<char>(0x80 | (code >> 6 * following & 0x3f));
     }
+    return text;
+}
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+    // The length of the white space that the text begins or ends with, or 0.
+    const auto spaceAt = [&](bool front) -> std::size_t {
+        for (const std::string_view space : kWhiteSpace) {
+            if (front ? text.starts_with(space) : text.ends_with(space)) return space.size();
+        }
+        return 0;
+    };
+    while (const std::size_t length = spaceAt(true)) text.remove_prefix(length);
+    while (const std::size_t length = spaceAt(false)) text.remove_suffix(length);
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/utf8.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/store.h"
 #include "game/core/game_inst.h"
@@ -82,7 +83,8 @@ public:
 
     // The player online.
 
-    std::string userName() const { return store().GetText(NAME); }
+    /// A name saved with white space around it, before names were trimmed, reads without it.
+    std::string userName() const { return std::string(TrimWhiteSpace(store().GetText(NAME))); }
     void setUserName(const std::string& name) { store().SetText(NAME, name); }
     /// The id of the player's backend row. The first one seen in a run stays for that run.
     static const std::string& objectID();

@@ -48,7 +48,7 @@ public:
     static void SetIsOver(services::Player& player, bool isOver);
     static bool GetIsOver(const services::Player& player);
 
-    /// The race clock in seconds.
+    /// The race clock in seconds; in an overtake match, once the player is at the results, the race's running time.
     static void SetTime(services::Player& player, float time);
     static float GetTime(const services::Player& player);
 

@@ -44,6 +44,15 @@ TEST_F(Texts, OnlyWellFormedTagsInRichTextAreObeyed) {
     EXPECT_EQ(Lines(text.typeset()), "<color=#FF0000>b</color>");
 }
 
+TEST(WhiteSpace, IsTrimmedAtTheEndsOnlyAndBrokenBytesAreKept) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\u3000 Ann\u00a0Lee\t\r\n", "Ann\u00a0Lee"},
+        {" \u2003\u3000", ""},
+        {"\xe3\x80 a", "\xe3\x80 a"},  // a full-width space cut short
+    };
+    for (const auto& [text, trimmed] : cases) EXPECT_EQ(TrimWhiteSpace(text), trimmed);
+}
+
 TEST_F(Texts, NoGlyphIsLostWhenTheAtlasFillsUp) {
     std::u32string many;
     for (char32_t code = 0x4e00; many.size() < 150; ++code) many += code;

@@ -1,4 +1,5 @@
 #include "game/cloud/cloud_fixture.h"
+#include "game/core/language/get_language.h"
 #include "game/core/panels/ui_mgr.h"
 #include "game/ui/first_start/w_set_name.h"
 
@@ -40,11 +41,28 @@ TEST_F(FirstStartTest, EachLanguageSetsItsTextsAndRegionAndOnlyChineseOffersTheP
     EXPECT_TRUE(Sees("W_SetName"));
 }
 
+TEST_F(FirstStartTest, ATextHiddenAtTheChoiceOfLanguageAppearsInTheChosenOne) {
+    for (const char* button : {"chineseButton", "koreaButton"}) {
+        Launch(support::json::object());
+        // At once, while the free video still loads and its tab is hidden.
+        ASSERT_FALSE(Sees("FreeCoinButton"));
+        Tap(button);
+        Tap("W_SetName/CloseButton");
+        Tap("W_Start/ScreenImage");
+        Do("until FreeCoinButton");
+        const std::string caption = GetLanguage::GetLanguageString(TextKey::freeCoins);
+        EXPECT_NE(caption, "Free coins");
+        EXPECT_EQ(TextAt("FreeCoinButton/Caption"), caption) << button;
+    }
+}
+
 TEST_F(FirstStartTest, ARejectedNameSaysWhyAndGivesWayToTheLastAcceptedOne) {
     rival.AddPlayer({{"playername", "Bob"}});
     LaunchToMenu(ReturningPlayer({{"NAME", ""}}));
     const std::array<std::string, 3> cases[] = {
         {"", "on", "Please enter a name"},
+        {" \t\u3000 ", "on", "Please enter a name"},
+        {"\u3000Bob ", "on", "That name is already taken"},
         {"xbastardx", "on", "That name contains a blocked word"},
         {"xbastardx", "off", "Check your connection and try again"},
         {"Bob", "on", "That name is already taken"},
@@ -60,6 +78,17 @@ TEST_F(FirstStartTest, ARejectedNameSaysWhyAndGivesWayToTheLastAcceptedOne) {
         EXPECT_EQ(panel().userName->text(), "Ann");
         EXPECT_FALSE(panel().OKButton->interactable());
     }
+}
+
+TEST_F(FirstStartTest, ANameIsSavedWithoutTheWhiteSpaceAroundItAndABlankOneAsNone) {
+    LaunchToMenu(ReturningPlayer({{"NAME", "\u3000 "}}));
+    ASSERT_TRUE(Sees("W_SetName")) << "a blank name saved before counts as none";
+    Rename("\u3000 Ann Lee\t");
+    EXPECT_EQ(Stored("NAME"), "Ann Lee");
+    EXPECT_EQ(TextAt("W_TopUI/Name"), "Ann Lee");
+    const std::vector<rig::AnyRow> rows = rival.Find(kPlayersTable).value;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].At("playername"), "Ann Lee");
 }
 
 TEST_F(FirstStartTest, OkDoesNotSaveTheNameBeforeTheOneJustTyped) {

@@ -59,6 +59,7 @@ TEST_F(LeaderboardTest, ListsEachBoardInOrderWithTheOwnPlaceAndSurvivesOddRows) 
     TapScoreTab();
     EXPECT_THAT(Lines(panel().RankingScroll->content()),
                 ElementsAre("1. Tester 800 car 00:01:23.2 SS", "2. Odd 90 none -- G", "3. New 0 none -- G"));
+    EXPECT_EQ(TextAt("RankingText"), "1") << "the footer learns the place from the list that came after it";
     Tap("speedButton");
     Wait(0.1);
     EXPECT_THAT(Lines(panel().speedScroll->content()), ElementsAre("1. Odd 300 none -- G"));
@@ -70,10 +71,16 @@ TEST_F(LeaderboardTest, ListsEachBoardInOrderWithTheOwnPlaceAndSurvivesOddRows) 
     Wait(0.1);
     EXPECT_FALSE(Sees("WaitingText"));
     EXPECT_THAT(Lines(panel().onlineScroll->content()), ElementsAre("1. Odd 7 none -- G", "2. Tester 5 none -- SS"));
-
-    EXPECT_EQ(TextAt("RankingText"), "--");
-    Tap("onlineButton");
     EXPECT_EQ(TextAt("RankingText") + " " + TextAt("Footer/Score") + " " + TextAt("Footer/useTime"), "2 5 00:01:01.0");
+
+    // A list that arrives behind another tab leaves that tab's footer alone.
+    LaunchToMenu(nullptr);
+    TapScoreTab();
+    panel().SetSettingButton(panel().onlineButton);
+    panel().SetSettingButton(panel().rankingButton);
+    Wait(0.1);
+    EXPECT_EQ(panel().onlineScroll->content().childCount(), 2);
+    EXPECT_EQ(TextAt("RankingText"), "1");
 }
 
 TEST_F(LeaderboardTest, ClosesWhenItsQueryFailsAndOpensAgainFromItsTab) {

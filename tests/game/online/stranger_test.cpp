@@ -260,6 +260,26 @@ TEST_F(Stranger, ARankedLossStandsEvenIfTheWinnerResetsAndLeavesInTheSameMoment)
     EXPECT_EQ(TextAt("resultText"), "Defeat");
 }
 
+TEST_F(Stranger, AnOvertakeMatchGivesTheLongestRaceTimeOfTheRoomAndNotItsClock) {
+    Race(NetworkMode::OVERTAKENETWORK);
+    const float racedBefore = MatchUIManger::Inst()->useTime;
+    MatchUIManger::Inst()->setTimes(0.01f);
+    Until([&] { return Sees("W_Completed"); });
+    const float raced = LocalPlayer().properties().Get<float>("time").value_or(0);
+    EXPECT_GT(raced, racedBefore);
+    const std::string ours = fmt::format("{:.2f}s", raced);
+
+    // The stranger's clock still runs, which is no race time.
+    Publish({{"time", 500.0f}});
+    Deliver();
+    EXPECT_EQ(TextAt("W_Completed/countDownText"), ours);
+
+    Publish({{"time", 1.0f}, {"isOver", true}});
+    Until([&] { return Jiesuan::inst->isFinishi; });
+    EXPECT_EQ(TextAt("W_Completed/countDownText"), ours);
+    EXPECT_EQ(LocalPlayer().properties().Get<float>("time"), raced) << "the time of a race that is over stays";
+}
+
 TEST_F(Stranger, APlayerWhoArrivesAsTheRaceStartsLeavesAgain) {
     StrangerHosts(RaceRoomOptions(RoomType::DEFAULT, 1, NetworkMode::RACINGNETWORK, false));
     Publish({{"isready", true}});
@@ -327,7 +347,8 @@ TEST_F(Stranger, ARoomNameThatIsBlockedOrTakenIsExplained) {
 
     Tap("W_CreateRoom/RoomNameInputField");
     for (int i = 0; i < 6; ++i) Do("key Backspace");
-    Do("type Eve");
+    Do("type \u3000Eve ");
+    Do("key Return");
     Tap("W_CreateRoom/CreateRoomButton");
     Until([&] { return !Sees("W_ConnectTip"); });
     EXPECT_EQ(TextAt("nameTipText"), "That name is already taken");

@@ -84,6 +84,20 @@ TEST_F(Results, TheVideoMultipliesTheEarningsOnce) {
     EXPECT_FALSE(Sees("W_Completed/doubleButton"));
 }
 
+TEST_F(Results, AFailedMissionOffersTheVideoOnlyForSomeCoins) {
+    for (const int score : {0, kScore}) {
+        LaunchToMenu(ReturningPlayer({{"ISAD", 1}}));
+        StartLevel(1);
+        car().setScore(score);
+        W_Completed::OpenAsLost();
+        Wait(0.3);
+        EXPECT_EQ(Sees("W_Completed/doubleButton"), score > 0) << score;
+
+        panel().WatchSummaryRewardSuccess();
+        EXPECT_EQ(Sees("W_Completed/movieReward"), score > 0) << "a video that was not offered pays nothing";
+    }
+}
+
 TEST_F(Results, ALevelUpAnnouncesItsCarAndPaysWhenClaimed) {
     Win(1, {{"LV", 2}, {"EXP", 69}});
     const int earned = Stored("MYCOIN");

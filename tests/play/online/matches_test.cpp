@@ -143,6 +143,20 @@ TEST_F(OnlineMatches, AnOvertakeMatchIsWonOnPointsAndPaysThem) {
                 ElementsAre(winner.name, std::to_string(score(winner)), loser.name, std::to_string(score(loser))));
     EXPECT_EQ(loser->TextAt("resultText"), "2nd place");
     EXPECT_EQ(bob->Stored("MYCOIN"), score(bob));
+
+    // The room's longest race, of the two that each player's results give with the hundredths cut off; the table
+    // rounds them.
+    const auto raceSeconds = [](Racer& racer) {
+        int hours = 0, minutes = 0;
+        float seconds = 0;
+        const std::string text = racer->TextAt("W_Completed/useTimeText");
+        std::sscanf(text.c_str() + text.find(':', text.find('>')) - 2, "%d:%d:%f", &hours, &minutes, &seconds);
+        return hours * 3600 + minutes * 60 + seconds;
+    };
+    const std::string longest = ann->TextAt("W_Completed/countDownText");
+    EXPECT_EQ(bob->TextAt("W_Completed/countDownText"), longest);
+    const float cutOff = std::max(raceSeconds(ann), raceSeconds(bob));
+    EXPECT_THAT(std::stof(longest), testing::AllOf(testing::Ge(cutOff), testing::Le(cutOff + 0.11f))) << longest;
 }
 
 TEST_F(OnlineMatches, ASpeedMatchOverASlowNetworkEndsInOneTable) {

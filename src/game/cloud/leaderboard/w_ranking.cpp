@@ -38,7 +38,10 @@ void W_Ranking::Load(SettingInfo& tab) {
         Log("The leaderboard by {} has {} rows", tab.findName(), answer.value.size());
         tab.loading = false;
         FillList(tab, answer.value);
-        if (tab.window->shown()) WaitingText->setShown(false);
+        // The footer was filled when the tab was chosen, before the list could find the player's place.
+        if (!tab.window->shown()) return;
+        WaitingText->setShown(false);
+        FillFooter(tab);
     }));
 }
 

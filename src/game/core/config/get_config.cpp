@@ -124,6 +124,12 @@ const LanguagesConfig& GetConfig::languagesConfig() {
     return *languages_;
 }
 
+void GetConfig::setLanguagesConfig(LanguagesConfig table) {
+    // Every menu loads the table again; only another language is a change.
+    if (languages_ && languages_->languages != table.languages) ++languageChanges_;
+    languages_ = std::move(table);
+}
+
 CarsConfig GetConfig::GetCars() {
     JsonAssetPath = kTableFolder + "cars";
     return {LoadRows<CarConfig>(JsonAssetPath, "cars")};

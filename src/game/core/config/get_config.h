@@ -16,7 +16,9 @@ public:
     const CarsConfig& carsConfig();
     const LevelsConfig& levelsConfig();
     const LanguagesConfig& languagesConfig();
-    void setLanguagesConfig(LanguagesConfig table) { languages_ = std::move(table); }
+    void setLanguagesConfig(LanguagesConfig table);
+    /// Counts the times that the held language table was replaced by one with other texts.
+    int languageChanges() const { return languageChanges_; }
 
     CarsConfig GetCars();
     LevelsConfig GetLevels();
@@ -30,6 +32,7 @@ private:
     std::optional<CarsConfig> cars_;
     std::optional<LevelsConfig> levels_;
     std::optional<LanguagesConfig> languages_;
+    int languageChanges_ = 0;
 };
 
 }  // namespace game

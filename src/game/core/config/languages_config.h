@@ -11,6 +11,8 @@ namespace game {
 /// The texts of one language, by key. A text that the table lacks is empty.
 struct LanguageConfig {
     std::array<std::string, kLanguageTextCount> texts;
+
+    friend bool operator==(const LanguageConfig&, const LanguageConfig&) = default;
 };
 
 struct LanguagesConfig {

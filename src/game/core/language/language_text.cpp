@@ -1,5 +1,7 @@
 #include "game/core/language/language_text.h"
 
+#include "game/core/config/get_config.h"
+
 namespace game {
 
 Handle<Text> LanguageText::text() {
@@ -10,6 +12,7 @@ Handle<Text> LanguageText::text() {
 void LanguageText::SetLanguage(LanguageTextEnum lang) {
     languageTextEnum = lang;
     text()->setText(isFormat ? GetLanguage::Format(lang, formatStrs) : GetLanguage::GetLanguageString(lang));
+    filledInLanguage_ = GetConfig::Inst().languageChanges();
 }
 
 void LanguageText::SetLanguage(LanguageTextEnum lang, std::vector<std::string> arguments) {
@@ -20,14 +23,21 @@ void LanguageText::SetLanguage(LanguageTextEnum lang, std::vector<std::string> a
 
 void LanguageText::RefreshBelow(Handle<Object> root, Reach reach) {
     if (!root) return;
-    for (const auto& each : root->GetBelow<LanguageText>(reach)) {
-        const bool awaitsArguments = each->isFormat && each->formatStrs.empty();
-        if (!awaitsArguments) each->SetLanguage(each->languageTextEnum);
-    }
+    for (const auto& each : root->GetBelow<LanguageText>(reach)) each->Refill();
 }
 
 void LanguageText::OnCreate() {
     if (isInit) SetLanguage(languageTextEnum);
+}
+
+void LanguageText::OnEnable() {
+    // One that was never filled still shows what its widget held.
+    if (filledInLanguage_ && *filledInLanguage_ != GetConfig::Inst().languageChanges()) Refill();
+}
+
+void LanguageText::Refill() {
+    const bool awaitsArguments = isFormat && formatStrs.empty();
+    if (!awaitsArguments) SetLanguage(languageTextEnum);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/text.h"
 #include "game/core/language/get_language.h"
 
@@ -26,9 +28,15 @@ public:
 
 protected:
     void OnCreate() override;
+    /// A text that was hidden while the language changed catches up as it is shown.
+    void OnEnable() override;
 
 private:
+    /// Fills the widget again with its own key, unless its arguments have yet to be given.
+    void Refill();
+
     Handle<Text> text_;
+    std::optional<int> filledInLanguage_;  // The table's count of changes when the widget was last filled.
 };
 
 }  // namespace game

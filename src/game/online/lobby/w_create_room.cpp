@@ -1,5 +1,6 @@
 #include "game/online/lobby/w_create_room.h"
 
+#include "engine/core/utf8.h"
 #include "game/core/language/get_language.h"
 #include "game/core/loading_manager.h"
 #include "game/core/user_info.h"
@@ -63,13 +64,16 @@ void W_CreateRoom::ShowNameTip(TextKey words) {
     nameTipText->setText(GetLanguage::GetLanguageString(words));
 }
 
-void W_CreateRoom::SetName(const std::string& newName) {
+void W_CreateRoom::SetName(const std::string& typed) {
+    // Without the white space around it, as a player's name; the room is created with what the field holds.
+    const std::string newName(TrimWhiteSpace(typed));
     if (!SentiWords) SentiWords.emplace();
     if (SentiWords->Blocks(newName)) {
         ShowNameTip(TextKey::minganci);
         RoomNameInputField->setText(lastName);
     } else {
         lastName = newName;
+        RoomNameInputField->setText(newName);
     }
 }
 

@@ -37,7 +37,7 @@ private:
     void ClickScene(int sceneID, const Button& buttonTrans);
     void ClickMode(NetworkMode mode, const Button& buttonTrans);
     void ClickDirect(bool isNixing, const Button& buttonTrans);
-    void SetName(const std::string& newName);
+    void SetName(const std::string& typed);
     void ClickCreateRoom();
 
     int SceneID = 1;

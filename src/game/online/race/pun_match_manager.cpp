@@ -80,6 +80,8 @@ void PunMatchManager::UpdateScore(int score) {
 }
 
 void PunMatchManager::SendOver() {
+    // The clock of an overtake match has run out by now, which says nothing; the results show the room's longest race.
+    if (IsOnlineOvertakeMatch()) raceTime_ = matchUI->useTime;
     // The others settle the result on this word, so the last time and distance must not come after it.
     Publish();
     PunPlayerProp::SetIsOver(LocalPlayer(), true);
@@ -91,7 +93,7 @@ float PunMatchManager::TrafficZ() const {
 }
 
 void PunMatchManager::Publish() {
-    PunPlayerProp::SetTime(LocalPlayer(), matchUI->times());
+    PunPlayerProp::SetTime(LocalPlayer(), raceTime_.value_or(matchUI->times()));
     PunPlayerProp::SetDistance(LocalPlayer(), std::max(0.0f, -ground->position().z) / UserInfo::photonCarPosScale);
     PunPlayerProp::SetSpeed(LocalPlayer(), CarManager::Inst()->speed);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ public:
 
     void UpdateScore(int score);
 
-    /// Tells the room that the local player has reached the results.
+    /// Tells the room that the local player has reached the results. From then on the player's "time" in an overtake
+    /// match is the race's running time until then, in place of the clock.
     void SendOver();
     /// Where new traffic appears on the local road: out of sight ahead of the leader. `distancelst` must hold one.
     float TrafficZ() const;
@@ -66,6 +68,7 @@ private:
     engine::Handle<MatchUIManger> matchUI;
     engine::Handle<engine::Object> ground;  ///< The distance marker, whose z falls as the car drives.
     std::vector<engine::Handle<engine::Object>> rankTextManager;
+    std::optional<float> raceTime_;
 };
 
 }  // namespace game

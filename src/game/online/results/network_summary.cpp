@@ -114,9 +114,12 @@ private:
         PunPlayerProp::SetIsFirstIn(CurrentRoom(), true);
     }
 
+    /// Of those at the results, who publish their race time there; the others' "time" is still their clock.
     void ShowLongestTime(const std::vector<Record>& order) {
         float longest = 0;
-        for (const Record& record : order) longest = std::max(longest, record.Time);
+        for (const Record& record : order) {
+            if (PunPlayerProp::GetIsOver(*record.MPhotonPlayer)) longest = std::max(longest, record.Time);
+        }
         panel_.countDownText->setText(fmt::format("{:.2f}s", longest));
     }
 

@@ -1,5 +1,6 @@
 #include "game/ui/first_start/w_set_name.h"
 
+#include "engine/core/utf8.h"
 #include "engine/host/host.h"
 #include "game/cloud/backend.h"
 #include "game/core/language/language_text.h"
@@ -55,7 +56,9 @@ void W_SetName::OnShow() {
     PrivacyText->setShown(UserInfo::isChinese());
 }
 
-void W_SetName::SetName(const std::string& str) {
+void W_SetName::SetName(const std::string& typed) {
+    // Spaces around a name would stand on the boards as part of it, and a blank name as none.
+    const std::string str(TrimWhiteSpace(typed));
     if (str.empty()) return Reject(TextKey::failedNameNull);
     if (!host().network().reachable()) return Reject(TextKey::failedNameNetwork);
     if (WordList().Blocks(str)) return Reject(TextKey::minganci);
@@ -97,7 +100,7 @@ void W_SetName::ShowTip(LanguageTextEnum tip) {
 }
 
 void W_SetName::Save() {
-    if (userName->text().empty()) return ShowTip(TextKey::failedNameNull);
+    if (TrimWhiteSpace(userName->text()).empty()) return ShowTip(TextKey::failedNameNull);
     GameScore record;
     record.playerName = changeName;
     const std::string rowId = store().GetText(UserInfo::OBJECTID);

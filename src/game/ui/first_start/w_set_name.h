@@ -23,8 +23,9 @@ public:
     Handle<Text> PrivacyText;  ///< Its object is a button too.
     Handle<Button> OKButton, CloseButton;
 
-    /// The check that editing ends with. Only a name that has passed it can be saved.
-    void SetName(const std::string& str);
+    /// The check that editing ends with, of the name without the white space around it. Only a name that has passed
+    /// it can be saved.
+    void SetName(const std::string& typed);
 
 protected:
     void InitUI() override;

@@ -71,6 +71,8 @@ void W_Completed::ShowOpeningState() {
 void W_Completed::OfferMultiple() {
     const VideoOffer offer = DrawVideoOffer(totalEarn);
     movieEarn = offer.coins;
+    // Any factor of nothing is nothing, which no video is worth.
+    if (movieEarn == 0) isWatchDouble = false;
     DoubleText->setText(fmt::format("X{}", offer.factor));
     MovieText->setText(fmt::format("+{}", movieEarn));
     movieGetText->setText(std::to_string(movieEarn));

@@ -59,7 +59,7 @@ public:
     Handle<LvManager> lvManager;
     int totalEarn = 0;
     int movieEarn = 0;
-    /// The video has not been used yet.
+    /// The video has not been used yet, and would pay some coins.
     bool isWatchDouble = true;
     /// The seconds that the others have left to finish.
     bool isCountDown = false;
