@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/host/host.h"
 #include "game/ads/ads_test.h"
+#include "game/cloud/redeem.h"
 #include "game/cloud/version_check.h"
 #include "game/core/config/get_config.h"
 #include "game/core/language/language_text.h"
@@ -59,6 +60,7 @@ void MainUIManager::OnStart() {
 
     // Once a run, so that the notice of a newer version greets the player and does not follow every race.
     if (!std::exchange(LoadingManager::Inst()->isVersionChecked, true)) GetVersion();
+    ResumeRedeems();
 }
 
 void MainUIManager::OnFrame() {
