@@ -4,11 +4,19 @@
 
 #include "server/backend/backend_service.h"
 #include "server/backend/reset_page.h"
+#include "server/net/origins.h"
 #include "server/rooms/rooms_service.h"
 #include "server/web/static_files.h"
 
 namespace server {
 namespace {
+
+/// The pages that the public URL names are the server's own, under whatever name it has.
+ListenerOptions ListenerOptionsOf(const ServerOptions& options) {
+    ListenerOptions listen = options.listen;
+    if (Origins::Canonical(options.publicUrl)) listen.origins.push_back(options.publicUrl);
+    return listen;
+}
 
 MailSettings MailSettingsOf(const ServerOptions& options, const std::string& serverUrl) {
     const std::string site =
@@ -39,7 +47,7 @@ struct Server::Services {
     std::optional<StaticFiles> files;
 };
 
-Server::Server(const ServerOptions& options) : listener_(options.listen, options.log) {
+Server::Server(const ServerOptions& options) : listener_(ListenerOptionsOf(options), options.log) {
     const std::string address = protocol::HostPort{options.listen.address.host, listener_.port()}.ToString();
     url_ = (options.listen.tlsCertificate.empty() ? "ws://" : "wss://") + address;
     services_ = std::make_unique<Services>(options, listener_, url_);

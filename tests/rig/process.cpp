@@ -68,8 +68,8 @@ int Process::Wait() {
     return *result_;
 }
 
-ServerProcess::ServerProcess(const std::string& database)
-    : Process("passlane-server", {"--listen", "127.0.0.1:0", "--db", database}),
+ServerProcess::ServerProcess(const std::string& database, const std::string& listen)
+    : Process("passlane-server", {"--listen", listen, "--db", database}),
       url_(ReadLine().substr(std::string_view("listening on ").size())) {}
 
 }  // namespace rig

@@ -37,10 +37,10 @@ private:
     std::optional<int> result_;
 };
 
-/// `passlane-server` on a free loopback port, ready for clients.
+/// `passlane-server` on a loopback port, by default a free one, ready for clients.
 class ServerProcess : public Process {
 public:
-    explicit ServerProcess(const std::string& database);
+    explicit ServerProcess(const std::string& database, const std::string& listen = "127.0.0.1:0");
 
     const std::string& url() const { return url_; }
 

@@ -60,5 +60,26 @@ TEST_F(StaticFilesTest, ServesNothingOutsideItsFolder) {
     EXPECT_NE(Fetch(server.url(), "/", kTakesGzip).body, "secret");
 }
 
+TEST_F(StaticFilesTest, ServesNoHiddenFileHoweverItIsLinked) {
+    namespace fs = std::filesystem;
+    folder.Put("web/game.js", "plain");
+    folder.Put("web/.secret", "secret");
+    folder.Put("web/.hidden/inner.txt", "secret");
+    folder.Put("web/.hidden/index.html", "secret");
+    folder.Put("web/plain/.deep/file.txt", "secret");
+    fs::create_symlink(".secret", folder / "web/secret-link");
+    fs::create_symlink(".hidden/inner.txt", folder / "web/inner-link.txt");
+    fs::create_symlink(".hidden", folder / "web/open-folder");
+    fs::create_symlink("plain/.deep/file.txt", folder / "web/deep-link.txt");
+    fs::create_symlink("../.secret", folder / "web/plain/up-link");
+    fs::create_symlink(".secret", folder / "web/game.js.gz");
+
+    for (const char* target : {"/secret-link", "/inner-link.txt", "/open-folder/inner.txt", "/open-folder/",
+                               "/deep-link.txt", "/plain/up-link"}) {
+        EXPECT_EQ(Fetch(server.url(), target).status, 404) << target;
+    }
+    EXPECT_THAT(Fetch(server.url(), "/game.js", kTakesGzip).body, testing::Not(HasSubstr("secret")));
+}
+
 }  // namespace
 }  // namespace server

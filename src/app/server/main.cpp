@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include "server/backend/tables.h"
+#include "server/net/origins.h"
 #include "server/server.h"
 
 namespace {
@@ -54,6 +55,13 @@ void AddServerOptions(CLI::App& app, server::ServerOptions& options, std::string
     app.add_option("--sendmail", options.sendmail, "Gets each mail on standard input, such as \"sendmail -t\"")
         ->type_name("COMMAND");
     app.add_option("--public-url", options.publicUrl, "What links in mails start with")->type_name("URL");
+    app.add_option("--allow-origin", options.listen.origins,
+                   "Another site whose web pages may connect, such as https://race.example.org; repeatable")
+        ->type_name("ORIGIN")
+        ->default_str("")
+        ->check([](const std::string& origin) {
+            return server::Origins::Canonical(origin) ? "" : "wants http:// or https:// and a host, not " + origin;
+        });
     app.add_option("--connections-per-address", options.listen.connectionsPerAddress, "The most from one IP address")
         ->type_name("N")
         ->check(CLI::PositiveNumber);

@@ -29,6 +29,7 @@ struct StoredKeys {
     static constexpr const char* NAME = "NAME";
     static constexpr const char* OBJECTID = "OBJECTID";
     static constexpr const char* ROWSECRET = "ROWSECRET";
+    static constexpr const char* REDEEMING = "REDEEMING";
     static constexpr const char* BESTWORLDRANKING = "BESTWORLDRANKING";
     static constexpr const char* ACHIEVEMENT = "ACHIEVEMENT";
     static constexpr const char* STAR = "STAR";

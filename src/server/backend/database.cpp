@@ -109,10 +109,14 @@ std::optional<Row> Database::Insert(const Table& table, const std::string& id, c
 }
 
 std::optional<Row> Database::Merge(const Table& table, const Row& row, std::string_view condition,
-                                   std::vector<Value> parameters) {
+                                   std::vector<Value> parameters, const std::optional<std::string>& guard) {
     std::vector<Value> values;
     std::string changes = "updatedAt = CURRENT_TIMESTAMP";
     for (const auto& entry : row) changes += fmt::format(", {} = ?", Bind(table, entry, values));
+    if (guard) {
+        changes += ", guard = ?";
+        values.emplace_back(*guard);
+    }
     values.insert(values.end(), parameters.begin(), parameters.end());
     return First(Run(
         fmt::format("UPDATE {} SET {} WHERE {} RETURNING {}", table.name, changes, condition, NamesOf(kBaseColumns)),

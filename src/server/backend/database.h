@@ -29,10 +29,10 @@ public:
     /// Answers with the base columns; none when the id, or another value that must be unique, is taken.
     std::optional<Row> Insert(const Table& table, const std::string& id, const Row& row, const std::string& guard = {});
 
-    /// Writes the row's columns where the condition holds, and answers with the base columns; none when it holds
-    /// nowhere.
+    /// Writes the row's columns, and the guard if one is given, where the condition holds, and answers with the base
+    /// columns; none when it holds nowhere.
     std::optional<Row> Merge(const Table& table, const Row& row, std::string_view condition,
-                             std::vector<Value> parameters);
+                             std::vector<Value> parameters, const std::optional<std::string>& guard = {});
 
     /// The first row for which the condition holds, with all its columns but the guard.
     std::optional<Row> Fetch(const Table& table, std::string_view condition, const std::vector<Value>& parameters);

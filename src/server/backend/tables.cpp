@@ -81,9 +81,18 @@ Row Tables::GetCode(const std::string& code, const std::string& address) {
 Row Tables::UseCode(const Request& request, const std::string& address) {
     if (request.row != Row{{"isGet", true}}) throw Refusal("a code can only be marked as used");
     GetCode(request.rowId, address);
-    const auto marked = database_.Merge(kCodes, request.row, "objectId = ? AND isGet IS NOT 1", {request.rowId});
-    if (!marked) throw Refusal(backend::kCodeAlreadyUsed);
-    return *marked;
+    // The code keeps the hash of the installation's secret, so that an installation whose answer was lost, by a
+    // crash on either side, learns on asking again that the code is its own. Without a secret nobody can ask again.
+    const std::string marker = request.secret.size() >= kMinSecretBytes ? HashToken(request.secret) : "";
+    const auto marked =
+        database_.Merge(kCodes, request.row, "objectId = ? AND isGet IS NOT 1", {request.rowId}, marker);
+    if (marked) return *marked;
+    const std::vector<Row> own =
+        marker.empty()
+            ? std::vector<Row>()
+            : database_.Select(kCodes, kBaseColumns, "WHERE objectId = ? AND guard = ?", {request.rowId, marker});
+    if (own.empty()) throw Refusal(backend::kCodeAlreadyUsed);
+    return own.front();
 }
 
 Row Tables::GetRow(const Table& table, const std::string& rowId) {

@@ -65,6 +65,7 @@ void Connection::Route() {
     if (!path) return Respond(HttpResponse::Text(400, "Bad request"));
 
     if (websocket::is_upgrade(request)) {
+        if (!FromAllowedPage()) return Respond(HttpResponse::Text(403, "Forbidden"));
         const auto found = site_.endpoints.find(*path);
         return found == site_.endpoints.end() ? Respond(HttpResponse::Text(404, "Not found")) : Upgrade(*found->second);
     }
@@ -83,6 +84,16 @@ void Connection::Route() {
                 [self = shared_from_this(), executor = socket_.get_executor()](HttpResponse response) {
                     asio::post(executor, [self, response = std::move(response)] { self->Respond(response); });
                 });
+}
+
+// Games name no page. A browser names the one whose script asks, and that may be any page the player has opened.
+bool Connection::FromAllowedPage() {
+    const auto& request = exchange_->parser.get();
+    const auto origin = request.find(http::field::origin);
+    if (origin == request.end()) return true;
+    ErrorCode error;
+    const auto local = socket_.next_layer().socket().local_endpoint(error);
+    return !error && site_.origins.Admits(origin->value(), local, site_.tls.has_value());
 }
 
 void Connection::Respond(HttpResponse answer) {

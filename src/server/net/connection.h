@@ -8,6 +8,7 @@
 
 #include "server/endpoint.h"
 #include "server/log.h"
+#include "server/net/origins.h"
 #include "server/net/transport.h"
 #include "server/token_bucket.h"
 #include "server/web/http.h"
@@ -19,6 +20,7 @@ struct Site {
     std::map<std::string, Endpoint*, std::less<>> endpoints;
     HttpHandler pages;
     std::optional<asio::ssl::context> tls;
+    Origins origins;
     Log log;
 };
 
@@ -53,6 +55,7 @@ private:
 
     void ReadRequest();
     void Route();
+    bool FromAllowedPage();
     void Respond(HttpResponse response);
     void Upgrade(Endpoint& endpoint);
     void ReadMessage();

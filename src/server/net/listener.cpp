@@ -38,6 +38,7 @@ class Listener::Loop {
 public:
     Loop(const ListenerOptions& options, Log log) : options_(options) {
         site.log = std::move(log);
+        site.origins = Origins(options.origins);
         if (!options.tlsCertificate.empty()) site.tls = LoadCertificate(options);
         Bind(options.address);
     }

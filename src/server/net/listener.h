@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "protocol/server_url.h"
 #include "server/endpoint.h"
@@ -20,6 +21,8 @@ struct ListenerOptions {
     std::string tlsKey;
     std::size_t connections = 10'000;
     std::size_t connectionsPerAddress = 128;
+    /// Web pages besides the server's own that may open a WebSocket, such as https://race.example.org.
+    std::vector<std::string> origins;
 };
 
 /// Another program listens on the address already.

@@ -41,12 +41,18 @@ FileType TypeOf(const fs::path& file) {
     return {"", "application/octet-stream", true};
 }
 
-/// The file's real path, or an empty one when it is no plain file below the root.
+bool IsHidden(std::string_view path) {
+    return path.starts_with('.') || path.find("/.") != std::string_view::npos;
+}
+
+/// The file's real path, or an empty one when it is no plain file below the root. A link may give a hidden file a
+/// plain name, so the path it resolves to must hold no hidden name either.
 fs::path Resolve(const std::string& root, const std::string& requested) {
-    if (!requested.starts_with('/') || requested.find("/.") != std::string::npos) return {};
+    if (!requested.starts_with('/') || IsHidden(requested)) return {};
     std::error_code error;
     fs::path file = fs::canonical(root + requested, error);
-    return !error && file.native().starts_with(root) && fs::is_regular_file(file, error) ? file : fs::path();
+    if (error || !file.native().starts_with(root) || IsHidden(file.native().substr(root.size()))) return {};
+    return fs::is_regular_file(file, error) ? file : fs::path();
 }
 
 std::string ReadFile(const fs::path& file) {

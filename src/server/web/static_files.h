@@ -9,7 +9,8 @@
 
 namespace server {
 
-/// Serves the files below one folder, and nothing that lies or links outside it or whose name starts with a dot.
+/// Serves the files below one folder, and nothing that lies or links outside it or whose name, or the name of a folder
+/// on its way, starts with a dot, even where a link leads there.
 /// A client that takes gzip gets a file's .gz sibling, or else the file compressed here. Each file is held in memory
 /// once, until it changes on disk.
 class StaticFiles {

@@ -68,6 +68,81 @@ TEST_F(RedeemTest, NothingIsGrantedWhenTheMarkFails) {
     EXPECT_EQ(UserInfo::Inst().myCoin(), 0);
 }
 
+/// The game at its next launch after it ended while the server was marking a code for it.
+class PendingRedeemTest : public support::CloudFixture {
+protected:
+    PendingRedeemTest() { operatorsTables.AddCode("COINS", Duihuanma::kCoins, 700); }
+
+    void LaunchWithCodePending(bool online = true) {
+        Launch(support::ReturningPlayer({{"ROWSECRET", secret}, {"REDEEMING", R"(["COINS"])"}, {"MYCOIN", 0}}));
+        if (!online) Do("network off");
+        Tap("W_Start/ScreenImage");
+        Wait(1);
+    }
+
+    void ReopenSettings() {
+        Tap("W_ImageTip/OKButton");
+        Tap("ScoreButton");
+        Wait(1);
+        Tap("OptionsButton");
+        Wait(1);
+    }
+
+    const std::string secret = services::NewSecret();
+    rig::BackendProbe sameInstallation{server.url(), secret};
+};
+
+TEST_F(PendingRedeemTest, IsPaidOnceIfAndOnlyIfTheMarkIsThisInstallations) {
+    const std::pair<std::function<void()>, int> cases[] = {
+        {[] {}, 700},
+        {[this] {
+             sameInstallation.Update(Duihuanma::TABLENAME, "COINS", {{"isGet", true}});
+         },
+         700},
+        {[this] {
+             rival.Update(Duihuanma::TABLENAME, "COINS", {{"isGet", true}});
+         },
+         0},
+        {[this] { database.Run("DELETE FROM Duihuanma", {}); }, 0},
+    };
+    for (const auto& [before, paid] : cases) {
+        SCOPED_TRACE(paid);
+        database.Run("DELETE FROM Duihuanma", {});
+        operatorsTables.AddCode("COINS", Duihuanma::kCoins, 700);
+        before();
+        LaunchWithCodePending();
+        EXPECT_EQ(Stored("MYCOIN"), paid);
+        EXPECT_EQ(Stored("REDEEMING"), "");
+        LaunchToMenu(nullptr);
+        Wait(1);
+        EXPECT_EQ(Stored("MYCOIN"), paid);
+    }
+}
+
+TEST_F(PendingRedeemTest, IsAskedForAgainWhenTheFieldIsShownOrTheCodeEnteredAgain) {
+    sameInstallation.Update(Duihuanma::TABLENAME, "COINS", {{"isGet", true}});
+    LaunchWithCodePending(false);
+    EXPECT_EQ(Stored("REDEEMING"), R"(["COINS"])");
+    Do("network on");
+    Tap("OptionsButton");
+    Wait(1);
+    EXPECT_EQ(Stored("MYCOIN"), 700);
+    ReopenSettings();
+    EXPECT_EQ(Stored("MYCOIN"), 700);
+
+    LaunchWithCodePending(false);
+    Tap("OptionsButton");
+    Wait(1);
+    Do("network on");
+    Fill("DuihuanmaInputField", "COINS");
+    EXPECT_FALSE(Sees("CodeErrorText"));
+    EXPECT_EQ(Stored("MYCOIN"), 700);
+    Tap("W_ImageTip/OKButton");
+    Fill("DuihuanmaInputField", "COINS");
+    EXPECT_EQ(TextAt("CodeErrorText"), "That code has already been used");
+    EXPECT_EQ(Stored("MYCOIN"), 700);
+}
+
 TEST(GameVersion, ComparesNumbersFromTheLeft) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"1.9", "2.0", false},     {"1.2.14", "1.2.1", true}, {"1.10", "1.9", true}, {"1.2", "1.2", false},

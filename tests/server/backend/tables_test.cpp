@@ -131,6 +131,23 @@ TEST_F(TablesTest, OfTwoWritesThatMarkACodeExactlyOneSucceeds) {
     EXPECT_TRUE(ann.Get(kCodesTable, "GIFT").value.At<bool>("isGet"));
 }
 
+TEST_F(TablesTest, TheInstallationThatMarkedACodeHearsSoAgainAndNobodyElse) {
+    ASSERT_EQ(AddCode("GIFT"), 0);
+    ASSERT_EQ(AddCode("SECRETLESS"), 0);
+    EXPECT_EQ(ann.Update(kCodesTable, "GIFT", {{"isGet", true}}), "");
+    EXPECT_EQ(BackendProbe(server.url(), annsSecret).Update(kCodesTable, "GIFT", {{"isGet", true}}), "");
+    EXPECT_EQ(bob.Update(kCodesTable, "GIFT", {{"isGet", true}}), kCodeAlreadyUsed);
+    EXPECT_EQ(BackendProbe(server.url(), "").Update(kCodesTable, "GIFT", {{"isGet", true}}), kCodeAlreadyUsed);
+
+    // A game that sends no secret still marks a code once, and cannot claim it again.
+    BackendProbe secretless(server.url(), "");
+    EXPECT_EQ(secretless.Update(kCodesTable, "SECRETLESS", {{"isGet", true}}), "");
+    for (BackendProbe* other : {&secretless, &ann}) {
+        EXPECT_EQ(other->Update(kCodesTable, "SECRETLESS", {{"isGet", true}}), kCodeAlreadyUsed);
+    }
+    EXPECT_THAT(folder.Get("server.db") + folder.Get("server.db-wal"), Not(HasSubstr(annsSecret)));
+}
+
 TEST_F(TablesTest, GuessingCodesIsCutOffForTheWholeAddress) {
     ASSERT_EQ(AddCode("GIFT"), 0);
     for (int i = 0; i < 30; ++i) ASSERT_FALSE(ann.Get(kCodesTable, "GIFT").error);

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/host/host.h"
 #include "game/ads/ads_test.h"
+#include "game/cloud/redeem.h"
 #include "game/cloud/version_check.h"
 #include "game/core/config/get_config.h"
 #include "game/core/language/language_text.h"
@@ -62,6 +63,7 @@ void MainUIManager::OnStart() {
     if (!std::exchange(LoadingManager::Inst()->isVersionChecked, true)) GetVersion();
     // A ranked race left unfinished, by a lost connection or in an earlier run, counts from here.
     RankedOutcome::Apply();
+    ResumeRedeems();
 }
 
 void MainUIManager::OnFrame() {

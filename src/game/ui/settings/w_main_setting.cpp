@@ -40,6 +40,7 @@ void W_MainSetting::InitUI() {
 void W_MainSetting::OnShow() {
     if (QQText && UserConfig::Inst()->curQudao() == QUDAO::_Vorn) QQText->object().Destroy();
     SetSettingButton(infoButton);
+    if (MainUIManager::inst) ResumeRedeems();
 }
 
 void W_MainSetting::SetSettingButton(Handle<Button> button) {
