@@ -34,10 +34,18 @@ engine::SocketEvent NextEvent(engine::Socket& socket) {
     return *event;
 }
 
-RawConnection::RawConnection(const std::string& serverUrl)
+RawConnection::RawConnection(const std::string& serverUrl, const std::string& from)
     : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const timeval patience{.tv_sec = kPatience.count()};
     setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    if (!from.empty()) {
+        sockaddr_in local{.sin_family = AF_INET};
+        if (inet_pton(AF_INET, from.c_str(), &local.sin_addr) != 1 ||
+            bind(descriptor_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+            close(descriptor_);
+            throw std::runtime_error("cannot connect from " + from);
+        }
+    }
     const sockaddr_in address{.sin_family = AF_INET,
                               .sin_port = htons(protocol::ServerUrl::Parse(serverUrl).value().address.port),
                               .sin_addr = {htonl(INADDR_LOOPBACK)}};

@@ -15,10 +15,11 @@ namespace rig {
 /// Waits for the socket's next event other than Opened. Throws when none comes.
 engine::SocketEvent NextEvent(engine::Socket& socket);
 
-/// A blocking TCP connection to a server's ws:// address, for what no well-behaved client would do.
+/// A blocking TCP connection to a server's ws:// address, for what no well-behaved client would do. It comes from the
+/// loopback address `from`, if one is given.
 class RawConnection {
 public:
-    explicit RawConnection(const std::string& serverUrl);
+    explicit RawConnection(const std::string& serverUrl, const std::string& from = {});
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
