@@ -14,6 +14,10 @@
 #include "server/rooms/rooms_service.h"
 #include "services/multiplayer/multiplayer_client.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace server {
 namespace {
 
@@ -51,15 +55,21 @@ std::string PaddedFind(std::uint32_t id) {
                                             .secret = std::string(kPaddedSecretBytes, 's')});
 }
 
-/// The memory that the process holds, once the allocator has handed back what it can.
-double ResidentMebibytes() {
+/// The memory that the process holds, once the allocator has handed back what it can. The address sanitizer holds
+/// back what is freed, to catch late uses, so there it is the heap in use.
+double HeldMebibytes() {
+    constexpr double kMebibyte = 1024 * 1024;
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes() / kMebibyte;
+#else
     malloc_trim(0);
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word && word != "VmRSS:") continue;
     double kibibytes = 0;
     status >> kibibytes;
-    return kibibytes / 1024;
+    return kibibytes * 1024 / kMebibyte;
+#endif
 }
 
 /// The backend and the rooms behind a real listener, counting every backend request that a worker carries out. A
@@ -137,8 +147,10 @@ TEST_F(BackendUnderAttack, AbandonedWorkIsDroppedAndNeverHoldsUpAnotherAddress) 
     constexpr int kConnections = 3000;
     constexpr int kAtOnce = 100;
     const std::string find = PaddedFind(1);
+    // Warms the pages of the table that the attack reads, so that the database's cache is full before as after.
+    ASSERT_EQ(witness.Find(kPlayersTable, {.descendingBy = "score", .limit = 50}).error, std::nullopt);
     WitnessRound();
-    const double before = ResidentMebibytes();
+    const double before = HeldMebibytes();
 
     std::atomic<bool> over = false;
     std::atomic<std::size_t> carriedOutAtHangUp = 0;
@@ -161,7 +173,7 @@ TEST_F(BackendUnderAttack, AbandonedWorkIsDroppedAndNeverHoldsUpAnotherAddress) 
     const int roundsAtHangUp = distance;
     ASSERT_TRUE(rig::Eventually([&] { return WitnessRound() == 0; }));
     EXPECT_LE(carriedOut - carriedOutAtHangUp - (distance - roundsAtHangUp), kRequestsPerConnection);
-    EXPECT_LE(ResidentMebibytes(), before * 1.2);
+    EXPECT_LE(HeldMebibytes(), before * 1.2) << before;
 }
 
 TEST_F(BackendUnderAttack, ManyBusyConnectionsOfOneAddressWaitTheirTurn) {
