@@ -30,11 +30,12 @@ struct AnyRow : services::UserRow {
 };
 
 /// An installation of its own, whose backend calls wait for their answers. Those that return a text return the error,
-/// or nothing.
+/// or nothing. It connects from the local address `from`, if one is given.
 class BackendProbe {
 public:
-    explicit BackendProbe(const std::string& serverUrl, std::string secret = services::NewSecret())
-        : client(network_, serverUrl, std::move(secret)) {}
+    explicit BackendProbe(const std::string& serverUrl, std::string secret = services::NewSecret(),
+                          const std::string& from = {})
+        : network_(from), client(network_, serverUrl, std::move(secret)) {}
 
     /// Pumps the client until every call has been answered. Its clock stands still, so no call times out.
     void Settle() {

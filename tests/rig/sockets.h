@@ -15,7 +15,8 @@ namespace rig {
 /// Waits for the socket's next event other than Opened. Throws when none comes.
 engine::SocketEvent NextEvent(engine::Socket& socket);
 
-/// A blocking TCP connection to a server's ws:// address, for what no well-behaved client would do.
+/// A blocking TCP connection to a server's ws:// address, for what no well-behaved client would do. It comes from the
+/// loopback address `from`, if one is given.
 class RawConnection {
 public:
     /// From one of the many loopback addresses, so that a test can play several clients that the server tells apart.

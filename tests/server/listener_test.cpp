@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 
 #include <gmock/gmock.h>
 
@@ -39,7 +41,10 @@ struct Echo final : Endpoint {
 class ListenerTest : public testing::Test {
 protected:
     void Listen(const ListenerOptions& options = {}) {
-        listener.emplace(options, [](std::string_view) {});
+        listener.emplace(options, [this](std::string_view line) {
+            const std::lock_guard lock(logMutex);
+            logged.append(line).append("\n");
+        });
         listener->Mount("/echo", echo);
         listener->Start([](HttpRequest, HttpResponder respond) { respond(HttpResponse::Text(200, "page")); });
     }
@@ -53,7 +58,14 @@ protected:
         return NextEvent(socket).data;
     }
 
+    std::string Logged() {
+        const std::lock_guard lock(logMutex);
+        return logged;
+    }
+
     Echo echo;
+    std::mutex logMutex;
+    std::string logged;
     std::optional<Listener> listener;
     app::NativeNetwork network;
 };
@@ -118,6 +130,50 @@ TEST_F(ListenerTest, BoundsTheConnectionsOfOneAddressAndTellsOfEveryEnd) {
     EXPECT_EQ(NextEvent(*first).kind, Kind::Closed);
     EXPECT_EQ(echo.opened, 2);
     EXPECT_EQ(echo.closed, 2);
+}
+
+TEST_F(ListenerTest, ANewcomerGetsInWhenAFewAddressesHaveTakenAllTheyMay) {
+    Listen({.connections = 100, .connectionsPerAddress = 30});
+    std::vector<std::unique_ptr<rig::RawConnection>> held;
+    std::map<std::string, int> admitted;
+    for (const char* address : {"127.0.0.1", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+        for (int i = 0; i < 30; ++i) {
+            admitted[address] +=
+                held.emplace_back(std::make_unique<rig::RawConnection>(Url(), address))->Upgrade("/echo");
+        }
+    }
+    EXPECT_EQ(admitted["127.0.0.1"], 30);
+    EXPECT_GE(admitted["127.0.0.5"], 4) << "two games behind one router";
+    rig::RawConnection newcomer(Url(), "127.0.0.9");
+    EXPECT_TRUE(newcomer.Upgrade("/echo"));
+}
+
+TEST_F(ListenerTest, BoundsHowFastOneAddressOpensConnections) {
+    Listen({.newConnectionsPerAddress = {.perSecond = 0, .burst = 3}});
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(rig::RawConnection(Url()).Upgrade("/echo")) << i;
+    EXPECT_FALSE(rig::RawConnection(Url()).Upgrade("/echo"));
+    EXPECT_TRUE(rig::RawConnection(Url(), "127.0.0.2").Upgrade("/echo"));
+}
+
+TEST_F(ListenerTest, BoundsWhatTheConnectionsOfOneAddressLeaveUnreadTogether) {
+    constexpr std::size_t kMebibyte = 1024 * 1024;
+    echo.bounds.sendQueueBytes = kMebibyte;
+    Listen({.queuedBytesPerAddress = 2 * kMebibyte});
+    std::vector<std::unique_ptr<rig::RawConnection>> neverRead;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(neverRead.emplace_back(std::make_unique<rig::RawConnection>(Url()))->Upgrade("/echo"));
+    }
+    // Each in turn, so that together they pass the address's bound long before one passes its own.
+    const std::string message(8000, 'x');
+    const auto sendEach = [&] {
+        return std::all_of(neverRead.begin(), neverRead.end(),
+                           [&](auto& connection) { return connection->SendMessage(message); });
+    };
+    while (sendEach()) continue;
+    ASSERT_TRUE(Eventually([&] { return echo.closed > 0; }));
+    EXPECT_THAT(Logged(), testing::StartsWith("dropped 127.0.0.1: its address reads too slowly\n"));
+    const auto bystander = network.Connect(Url());
+    EXPECT_EQ(Ask(*bystander, "still here"), "still here");
 }
 
 TEST_F(ListenerTest, ConnectingFailsThroughTheClosedEvent) {

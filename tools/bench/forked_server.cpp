@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 
 #include <sys/prctl.h>
@@ -14,9 +15,14 @@
 namespace bench {
 namespace {
 
-[[noreturn]] void Serve(server::ServerOptions options, int urlPipe) try {
+[[noreturn]] void Serve(server::ServerOptions options, ForkedServer::AddressLimits limits, int urlPipe) try {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    options.listen.connectionsPerAddress = options.listen.connections;
+    if (limits == ForkedServer::AddressLimits::Lifted) {
+        const double unbounded = options.listen.connections;
+        options.listen.connectionsPerAddress = options.listen.connections;
+        options.listen.newConnectionsPerAddress = {.perSecond = unbounded, .burst = unbounded};
+        options.listen.queuedBytesPerAddress = std::numeric_limits<std::size_t>::max();
+    }
     const server::Server server(options);
     if (write(urlPipe, server.url().data(), server.url().size()) < 0) _exit(1);
     for (;;) pause();
@@ -27,10 +33,10 @@ namespace {
 
 }  // namespace
 
-ForkedServer::ForkedServer(const server::ServerOptions& options) {
+ForkedServer::ForkedServer(const server::ServerOptions& options, AddressLimits limits) {
     int urlPipe[2];
     if (pipe(urlPipe) != 0 || (process_ = fork()) < 0) throw std::runtime_error("cannot start a process");
-    if (process_ == 0) Serve(options, urlPipe[1]);
+    if (process_ == 0) Serve(options, limits, urlPipe[1]);
 
     close(urlPipe[1]);
     char url[128];
@@ -47,6 +53,10 @@ ForkedServer::~ForkedServer() {
 
 double ForkedServer::PeakMebibytes() const {
     return Mebibytes(process_, "VmHWM");
+}
+
+double ForkedServer::ResidentMebibytes() const {
+    return Mebibytes(process_, "VmRSS");
 }
 
 double ForkedServer::ProcessorSeconds() const {

@@ -73,8 +73,8 @@ private:
 /// A socket's side on the network thread. Only the inbox may be touched from elsewhere.
 class Link : public std::enable_shared_from_this<Link> {
 public:
-    Link(asio::io_context& io, TrustStore& trust)
-        : trust_(trust), resolver_(io), timer_(io), socket_(server::Transport::Socket(io)) {}
+    Link(asio::io_context& io, TrustStore& trust, const asio::ip::address& from)
+        : trust_(trust), from_(from), resolver_(io), timer_(io), socket_(server::Transport::Socket(io)) {}
 
     void Open(const std::string& url) {
         const auto parsed = protocol::ServerUrl::Parse(url);
@@ -115,7 +115,14 @@ private:
     }
 
     void Connect(const tcp::resolver::results_type& addresses) {
-        asio::async_connect(transport().socket(), addresses, Then(url_.secure ? &Link::Encrypt : &Link::Upgrade));
+        const auto next = Then(url_.secure ? &Link::Encrypt : &Link::Upgrade);
+        if (from_.is_unspecified()) return asio::async_connect(transport().socket(), addresses, next);
+        const tcp::endpoint server = *addresses.begin();
+        ErrorCode error;
+        transport().socket().open(server.protocol(), error);
+        if (!error) transport().socket().bind({from_, 0}, error);
+        if (error) return End("cannot connect from " + from_.to_string() + ": " + error.message());
+        transport().socket().async_connect(server, next);
     }
 
     void Encrypt() {
@@ -193,6 +200,7 @@ private:
     }
 
     TrustStore& trust_;
+    const asio::ip::address from_;
     tcp::resolver resolver_;
     asio::steady_timer timer_;
     server::WebSocket socket_;
@@ -207,8 +215,8 @@ private:
 
 class NativeSocket final : public engine::Socket {
 public:
-    NativeSocket(asio::io_context& io, TrustStore& trust, const std::string& url)
-        : io_(io), link_(std::make_shared<Link>(io, trust)) {
+    NativeSocket(asio::io_context& io, TrustStore& trust, const asio::ip::address& from, const std::string& url)
+        : io_(io), link_(std::make_shared<Link>(io, trust, from)) {
         asio::post(io_, [link = link_, url] { link->Open(url); });
     }
 
@@ -230,13 +238,16 @@ private:
 }  // namespace
 
 struct NativeNetwork::Loop {
+    asio::ip::address from;
     TrustStore trust;
     asio::io_context io{1};
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{io.get_executor()};
     std::future<void> running = std::async(std::launch::async, [this] { io.run(); });
 };
 
-NativeNetwork::NativeNetwork() : loop_(std::make_unique<Loop>()) {}
+NativeNetwork::NativeNetwork(const std::string& from) : loop_(std::make_unique<Loop>()) {
+    if (!from.empty()) loop_->from = asio::ip::make_address(from);
+}
 
 NativeNetwork::~NativeNetwork() {
     loop_->keepRunning.reset();
@@ -245,7 +256,7 @@ NativeNetwork::~NativeNetwork() {
 }
 
 std::unique_ptr<engine::Socket> NativeNetwork::Connect(const std::string& url) {
-    return std::make_unique<NativeSocket>(loop_->io, loop_->trust, url);
+    return std::make_unique<NativeSocket>(loop_->io, loop_->trust, loop_->from, url);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/host/network.h"
 
@@ -10,7 +11,8 @@ namespace app {
 /// or the file that the environment variable SSL_CERT_FILE names.
 class NativeNetwork final : public engine::Network {
 public:
-    NativeNetwork();
+    /// Connects from the given local IP address, or from the one that the system picks.
+    explicit NativeNetwork(const std::string& from = {});
 
     /// Waits a moment for what its sockets still had to send.
     ~NativeNetwork() override;

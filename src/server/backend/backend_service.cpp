@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "server/address_group.h"
 #include "server/backend/refusal.h"
 #include "server/backend/reset_page.h"
 
@@ -11,6 +12,9 @@ namespace {
 namespace backend = protocol::backend;
 
 constexpr char kBusy[] = "the server is busy";
+
+/// The requests that all connections of one address group may have unanswered: those of four busy games.
+constexpr std::size_t kMaxUnansweredPerAddress = 4 * backend::kMaxUnanswered;
 
 SharedMessage Share(const backend::Response& response) {
     return std::make_shared<const std::string>(Encode(response));
@@ -29,41 +33,85 @@ EndpointLimits BackendService::limits() const {
 }
 
 void BackendService::OnOpen(Peer& peer) {
-    clients_[&peer] = std::make_shared<Client>(Client{&peer, peer.address(), peer.confidential()});
+    clients_[&peer] = std::make_shared<Client>(Client{.peer = &peer,
+                                                      .address = peer.address(),
+                                                      .group = AddressGroup(peer.address()),
+                                                      .confidential = peer.confidential()});
 }
 
 void BackendService::OnMessage(Peer& peer, std::string_view message) {
     const std::shared_ptr<Client>& client = clients_.at(&peer);
     std::optional<Request> request = backend::DecodeRequest(message);
     if (!request) return peer.Close("malformed request");
-    if (client->requests.size() == backend::kMaxUnanswered) return peer.Close("too many requests at once");
+    std::size_t& unanswered = unanswered_[client->group];
+    if (client->requests.size() == backend::kMaxUnanswered || unanswered == kMaxUnansweredPerAddress) {
+        if (unanswered == 0) unanswered_.erase(client->group);
+        return peer.Close("too many requests at once");
+    }
+    ++unanswered;
     client->requests.push_back(std::move(*request));
-    if (client->requests.size() == 1) StartNext(client);
+    if (client->requests.size() == 1) Enqueue(client);
 }
 
 void BackendService::OnClose(Peer& peer) {
-    if (const auto entry = clients_.extract(&peer)) entry.mapped()->peer = nullptr;
+    const auto entry = clients_.extract(&peer);
+    if (!entry) return;
+    const std::shared_ptr<Client>& client = entry.mapped();
+    client->peer = nullptr;
+    if (client->requests.empty()) return;
+    const std::size_t kept = client->working ? 1 : 0;
+    if (!client->working) LaneOf(client->requests.front()).waiting.Remove(client->group, client);
+    std::size_t& unanswered = unanswered_.at(client->group);
+    unanswered -= client->requests.size() - kept;
+    if (unanswered == 0) unanswered_.erase(client->group);
+    client->requests.resize(kept);
 }
 
-void BackendService::StartNext(const std::shared_ptr<Client>& client) {
+BackendService::Lane& BackendService::LaneOf(const Request& request) {
+    if (request.operation == backend::Operation::ResetPassword) return mailing_;
+    return IsAccountCall(request.operation) ? hashing_ : queries_;
+}
+
+void BackendService::Enqueue(const std::shared_ptr<Client>& client) {
     while (!client->requests.empty()) {
-        const Request& request = client->requests.front();
-        WorkerPool& workers = request.operation == backend::Operation::ResetPassword ? mailing_
-                              : IsAccountCall(request.operation)                     ? hashing_
-                                                                                     : queries_;
-        const bool started = workers.Submit([this, client, request] {
-            post_([this, client, response = Share(Execute(request, *client))] {
+        Lane& lane = LaneOf(client->requests.front());
+        if (lane.waiting.size() < lane.maxWaiting) {
+            lane.waiting.Push(client->group, client);
+            return StartWaiting(lane);
+        }
+        Finish(*client, Share({.id = client->requests.front().id, .error = kBusy}));
+    }
+}
+
+void BackendService::StartWaiting(Lane& lane) {
+    while (lane.working < lane.threads) {
+        const std::optional<std::shared_ptr<Client>> next = lane.waiting.Pop();
+        if (!next) return;
+        const std::shared_ptr<Client>& client = *next;
+        const bool started = lane.workers.Submit([this, &lane, client, request = client->requests.front()] {
+            post_([this, &lane, client, response = Share(Execute(request, *client))] {
+                --lane.working;
+                client->working = false;
                 Finish(*client, response);
-                StartNext(client);
+                Enqueue(client);
+                StartWaiting(lane);
             });
         });
-        if (started) return;
-        Finish(*client, Share({.id = request.id, .error = kBusy}));
+        // Reset pages share the hashing workers, and may have filled their queue.
+        if (!started) {
+            Finish(*client, Share({.id = client->requests.front().id, .error = kBusy}));
+            Enqueue(client);
+            continue;
+        }
+        ++lane.working;
+        client->working = true;
     }
 }
 
 void BackendService::Finish(Client& client, SharedMessage response) {
     client.requests.pop_front();
+    std::size_t& unanswered = unanswered_.at(client.group);
+    if (--unanswered == 0) unanswered_.erase(client.group);
     if (client.peer) client.peer->Send(std::move(response));
 }
 
@@ -81,7 +129,7 @@ void BackendService::ServeResetPage(HttpRequest request, HttpResponder respond) 
     if (!request.confidential) return respond(ResetNotice(403, backend::kAccountsNeedTls));
     // Mail filters open links to inspect them, so only the form spends the token.
     if (request.method == HttpRequest::Method::Get) return respond(ResetForm());
-    const bool started = hashing_.Submit([this, request = std::move(request), respond] {
+    const bool started = hashing_.workers.Submit([this, request = std::move(request), respond] {
         const auto error = Attempt([&] {
             accounts_.SetPassword(FormField(request.query, "token"), FormField(request.body, "password"),
                                   request.address);

@@ -7,6 +7,7 @@
 #include "server/backend/accounts.h"
 #include "server/backend/tables.h"
 #include "server/endpoint.h"
+#include "server/fair_queue.h"
 #include "server/log.h"
 #include "server/web/http.h"
 #include "server/worker_pool.h"
@@ -14,7 +15,8 @@
 namespace server {
 
 /// The endpoint for tables and accounts. It works on one request of each client at a time, off the network thread.
-/// Queries, password hashing and mail have threads of their own, so that none of them waits for another.
+/// Queries, password hashing and mail have threads of their own, so that none of them waits for another, and each
+/// serves the address groups in turn, so that no group's backlog holds up another's call.
 class BackendService final : public Endpoint {
 public:
     /// Runs a task on the network thread; called from the workers.
@@ -34,15 +36,31 @@ private:
     using Request = protocol::backend::Request;
     using Response = protocol::backend::Response;
 
-    /// It outlives its peer until its requests are done: a game that quits right after a race still sets its record.
+    /// A closed connection's requests are dropped, but the one being worked on ends on its worker.
     struct Client {
         Peer* peer;
         const std::string address;
+        const std::string group;
         const bool confidential;
-        std::deque<Request> requests;  ///< The first is being worked on.
+        std::deque<Request> requests;  ///< The first waits in a lane, or is being worked on.
+        bool working = false;
     };
 
-    void StartNext(const std::shared_ptr<Client>& client);
+    /// Workers for one kind of request, with those that wait for them.
+    struct Lane {
+        Lane(std::size_t threads, std::size_t maxWaiting)
+            : threads(threads), maxWaiting(maxWaiting), workers(threads, maxWaiting) {}
+
+        const std::size_t threads;
+        const std::size_t maxWaiting;
+        std::size_t working = 0;
+        FairQueue<std::shared_ptr<Client>> waiting;
+        WorkerPool workers;
+    };
+
+    Lane& LaneOf(const Request& request);
+    void Enqueue(const std::shared_ptr<Client>& client);
+    void StartWaiting(Lane& lane);
     void Finish(Client& client, SharedMessage response);
     Response Execute(const Request& request, const Client& client);
 
@@ -55,9 +73,10 @@ private:
     Tables tables_{database_};
     Accounts accounts_;
     std::map<const Peer*, std::shared_ptr<Client>> clients_;
-    WorkerPool queries_{1, 4096};
-    WorkerPool hashing_{4, 32};
-    WorkerPool mailing_{1, 8};
+    std::map<std::string, std::size_t> unanswered_;  ///< By address group.
+    Lane queries_{1, 4096};
+    Lane hashing_{4, 32};
+    Lane mailing_{1, 8};
 };
 
 }  // namespace server

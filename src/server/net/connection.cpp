@@ -19,12 +19,18 @@ constexpr int kPeerKernelBufferBytes = 64 * 1024;
 
 }  // namespace
 
-Connection::Connection(Transport::Socket socket, const asio::ip::address& from, Site& site)
+Connection::Connection(Transport::Socket socket, const asio::ip::address& from, std::shared_ptr<AddressTally> tally,
+                       Site& site)
     : site_(site),
       socket_(std::move(socket)),
       address_(from.to_string()),
+      tally_(std::move(tally)),
       confidential_(site.tls || from.is_loopback()),
       deadline_(Clock::now() + kRequestTime) {}
+
+Connection::~Connection() {
+    tally_->queuedBytes -= outputBytes_;
+}
 
 void Connection::Start() {
     ErrorCode ignored;
@@ -39,6 +45,8 @@ void Connection::Start() {
 
 void Connection::Cut() {
     stage_ = Stage::Ended;
+    // What is queued will never be sent, so it stops counting against the address at once.
+    tally_->queuedBytes -= std::exchange(outputBytes_, 0);
     socket_.next_layer().Cut();
 }
 
@@ -164,7 +172,9 @@ void Connection::OnMessage(ErrorCode error) {
 void Connection::Send(SharedMessage message) {
     if (stage_ != Stage::Open) return;
     outputBytes_ += message->size();
+    tally_->queuedBytes += message->size();
     if (outputBytes_ > limits_.sendQueueBytes) return Drop("reads too slowly");
+    if (tally_->queuedBytes > site_.queuedBytesPerAddress) return Drop("its address reads too slowly");
     output_.push_back(std::move(message));
     if (output_.size() == 1) WriteNext();
 }
@@ -180,8 +190,9 @@ void Connection::Close(std::string_view reason) {
 void Connection::WriteNext() {
     if (!output_.empty()) {
         socket_.async_write(asio::buffer(*output_.front()), [self = shared_from_this()](ErrorCode error, std::size_t) {
-            if (error) return self->Cut();
+            if (error || self->stage_ == Stage::Ended) return self->Cut();
             self->outputBytes_ -= self->output_.front()->size();
+            self->tally_->queuedBytes -= self->output_.front()->size();
             self->output_.pop_front();
             self->WriteNext();
         });

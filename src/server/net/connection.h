@@ -22,13 +22,21 @@ struct Site {
     std::optional<asio::ssl::context> tls;
     Origins origins;
     Log log;
+    std::size_t queuedBytesPerAddress = 0;
+};
+
+/// What the connections of one address group have between them. Network thread only.
+struct AddressTally {
+    std::size_t queuedBytes = 0;
 };
 
 /// One client: HTTP requests, one after another, until one of them turns it into an endpoint's peer. Its pending
 /// operations keep it alive. Network thread only.
 class Connection final : public Peer, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Transport::Socket socket, const asio::ip::address& from, Site& site);
+    Connection(Transport::Socket socket, const asio::ip::address& from, std::shared_ptr<AddressTally> tally,
+               Site& site);
+    ~Connection();
 
     void Start();
 
@@ -67,6 +75,7 @@ private:
     Site& site_;
     WebSocket socket_;
     const std::string address_;
+    const std::shared_ptr<AddressTally> tally_;
     const bool confidential_;
     Stage stage_ = Stage::Http;
     Clock::time_point deadline_;

@@ -6,6 +6,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <fmt/core.h>
 
+#include "server/address_group.h"
 #include "server/net/connection.h"
 
 namespace server {
@@ -32,6 +33,12 @@ asio::ip::address Unmapped(const asio::ip::address& address) {
     return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
 }
 
+/// Once only a tenth of the connections are left, an address that holds this many gets no more: enough for two games
+/// of two connections each and a browser that loads the phone build, so that a household still plays. The rest are
+/// for the addresses that have few or none.
+constexpr std::size_t kHouseholdConnections = 8;
+constexpr std::size_t kReserveDivisor = 10;
+
 }  // namespace
 
 class Listener::Loop {
@@ -39,6 +46,7 @@ public:
     Loop(const ListenerOptions& options, Log log) : options_(options) {
         site.log = std::move(log);
         site.origins = Origins(options.origins);
+        site.queuedBytesPerAddress = options.queuedBytesPerAddress;
         if (!options.tlsCertificate.empty()) site.tls = LoadCertificate(options);
         Bind(options.address);
     }
@@ -65,6 +73,15 @@ public:
 
 private:
     using Connections = std::vector<std::weak_ptr<Connection>>;
+
+    /// The connections of one address group, and how fast it opens them.
+    struct Group {
+        Group(TokenBucket::Rate rate, Clock::time_point now) : newConnections(rate, now) {}
+
+        Connections connections;
+        TokenBucket newConnections;
+        std::shared_ptr<AddressTally> tally = std::make_shared<AddressTally>();
+    };
 
     void Bind(const protocol::HostPort& address) try {
         const tcp::endpoint local = *tcp::resolver(io).resolve(address.host, std::to_string(address.port), {}).begin();
@@ -104,14 +121,23 @@ private:
         ErrorCode error;
         const asio::ip::address from = Unmapped(socket.remote_endpoint(error).address());
         if (error || connectionCount_ >= options_.connections) return;
-        Connections& neighbours = connections_[from];
-        if (neighbours.size() >= options_.connectionsPerAddress) ForgetEnded(neighbours);
-        if (neighbours.size() >= options_.connectionsPerAddress) return;
+        const Clock::time_point now = Clock::now();
+        Group& group =
+            groups_.try_emplace(AddressGroup(from.to_string()), options_.newConnectionsPerAddress, now).first->second;
+        if (group.connections.size() >= Share()) ForgetEnded(group.connections);
+        if (group.connections.size() >= Share() || !group.newConnections.Take(now)) return;
 
-        const auto connection = std::make_shared<Connection>(std::move(socket), from, site);
-        neighbours.push_back(connection);
+        const auto connection = std::make_shared<Connection>(std::move(socket), from, group.tally, site);
+        group.connections.push_back(connection);
         ++connectionCount_;
         connection->Start();
+    }
+
+    /// The most connections that one address group may hold now. It shrinks as the server fills, so that a newcomer
+    /// always finds room.
+    std::size_t Share() const {
+        const bool roomy = options_.connections - connectionCount_ > options_.connections / kReserveDivisor;
+        return roomy ? options_.connectionsPerAddress : std::min(options_.connectionsPerAddress, kHouseholdConnections);
     }
 
     void Tick() {
@@ -120,9 +146,12 @@ private:
         ticker_.async_wait([this](ErrorCode) { Tick(); });
         if (!accepting_) Accept();
 
-        for (auto& [address, connections] : connections_) ForgetEnded(connections);
-        std::erase_if(connections_, [](const auto& entry) { return entry.second.empty(); });
         const Clock::time_point now = Clock::now();
+        for (auto& [name, group] : groups_) ForgetEnded(group.connections);
+        // A group is remembered while it is short of new connections, or leaving would refill them.
+        std::erase_if(groups_, [now](const auto& entry) {
+            return entry.second.connections.empty() && entry.second.newConnections.IsFull(now);
+        });
         ForEachConnection([now](Connection& connection) { connection.CheckDeadline(now); });
         for (const auto& [path, endpoint] : site.endpoints) endpoint->OnTick(now);
     }
@@ -132,8 +161,8 @@ private:
     }
 
     void ForEachConnection(const std::function<void(Connection&)>& visit) {
-        for (const auto& [address, connections] : connections_) {
-            for (const auto& entry : connections) {
+        for (const auto& [name, group] : groups_) {
+            for (const auto& entry : group.connections) {
                 if (const auto connection = entry.lock()) visit(*connection);
             }
         }
@@ -142,7 +171,7 @@ private:
     const ListenerOptions options_;
     asio::basic_socket_acceptor<tcp, Transport::executor_type> acceptor_{io};
     asio::steady_timer ticker_{io};
-    std::map<asio::ip::address, Connections> connections_;
+    std::map<std::string, Group> groups_;
     std::size_t connectionCount_ = 0;
     bool accepting_ = false;
     std::thread thread_;

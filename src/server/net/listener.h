@@ -11,6 +11,7 @@
 #include "protocol/server_url.h"
 #include "server/endpoint.h"
 #include "server/log.h"
+#include "server/token_bucket.h"
 #include "server/web/http.h"
 
 namespace server {
@@ -20,9 +21,12 @@ struct ListenerOptions {
     std::string tlsCertificate;                  ///< A PEM chain; with it every connection is TLS.
     std::string tlsKey;
     std::size_t connections = 10'000;
+    /// These count an address group as one address: see AddressGroup.
     std::size_t connectionsPerAddress = 128;
     /// Web pages besides the server's own that may open a WebSocket, such as https://race.example.org.
     std::vector<std::string> origins;
+    TokenBucket::Rate newConnectionsPerAddress{.perSecond = 20, .burst = 128};
+    std::size_t queuedBytesPerAddress = 8 * 1024 * 1024;  ///< What its connections have yet to send, all together.
 };
 
 /// Another program listens on the address already.

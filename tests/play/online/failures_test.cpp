@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "play/online/fixture.h"
 #include "rig/slow_link.h"
@@ -79,9 +80,11 @@ class RankedQuitters : public OnlineTest {
 protected:
     using Standing = std::pair<int, int>;
 
+    /// One connection for all the looks at the rows, since a test that keeps looking would soon pass what one
+    /// address may open in a second.
     Standing StandingOf(Racer& racer) {
-        const rig::AnyRow row =
-            rig::BackendProbe(server.url()).Get(protocol::backend::kPlayersTable, racer.rowId).value;
+        if (!tables_) tables_.emplace(server.url());
+        const rig::AnyRow row = tables_->Get(protocol::backend::kPlayersTable, racer.rowId).value;
         return {row.At<int>("chengjiu"), row.At<int>("xing")};
     }
 
@@ -109,6 +112,9 @@ protected:
 
     static constexpr Standing kBefore{2, 2}, kAfterDefeat{2, 1};
     const rig::Row kRow{{"chengjiu", kBefore.first}, {"xing", kBefore.second}};
+
+private:
+    std::optional<rig::BackendProbe> tables_;
 };
 
 TEST_F(RankedQuitters, AKilledRacerLosesOnceWhenHisGameIsBack) {

@@ -130,9 +130,14 @@ TEST(RoomListChurn, ListsForOneAddressDelayNobodyElse) {
     for (int round = 1; round <= kRounds; ++round) {
         // Every connection asks at once and hangs up, so that the server finds all their lists waiting together.
         std::vector<std::unique_ptr<rig::RawConnection>> churners;
+        // As fast as the server lets one address in, which after a burst is a few connections a second.
         for (int attacker = 0; attacker <= kAttackers; ++attacker) {
-            auto& churner = *churners.emplace_back(std::make_unique<rig::RawConnection>(server.url()));
-            ASSERT_TRUE(churner.Upgrade(kPath));
+            ASSERT_TRUE(rig::Eventually([&] {
+                auto churner = std::make_unique<rig::RawConnection>(server.url());
+                if (!churner->Upgrade(kPath)) return false;
+                churners.push_back(std::move(churner));
+                return true;
+            }));
         }
         const std::unique_ptr<rig::RawConnection> last = std::move(churners.back());
         churners.pop_back();
