@@ -19,8 +19,8 @@ class Mailbox;
 
 /// Decides when mailboxes are emptied onto their sockets.
 ///
-/// Writing to sockets is most of the server's work. So the more clients there are, the longer a notice waits for
-/// others to the same client, up to a few milliseconds; on a quiet server it does not wait at all.
+/// Writing to sockets is most of the server's work. So the more notices there are, the longer one waits for others to
+/// the same client, up to a few milliseconds; on a quiet server it does not wait at all.
 class Postman {
 public:
     explicit Postman(Timekeeper& time) : time_(time) {}
@@ -37,9 +37,14 @@ private:
         Clock::time_point since;
     };
 
+    /// How long a notice waits for others, from how many there have been of late.
+    Clock::duration Wait(Clock::time_point now);
+
     Timekeeper& time_;
     std::deque<Round> waiting_;  ///< Oldest first.
-    int mailboxes_ = 0;
+    long notices_ = 0;           ///< Since countingSince_.
+    double noticesBefore_ = 0;   ///< In the whole counting time before that.
+    Clock::time_point countingSince_;
     bool overfull_ = false;
     bool timerSet_ = false;
 };
