@@ -20,7 +20,9 @@ using namespace protocol::rooms;
 
 constexpr int kListsAsked = 9;
 constexpr int kAttackers = 63;
-constexpr int kRounds = 6;
+/// As many as the door lets one address open at once. After them it lets in a few connections a second, too few for
+/// their lists to matter.
+constexpr int kRounds = 2;
 
 /// Far more than a welcome and far less than a list.
 constexpr std::size_t kGreetingBytes = 1024;
@@ -130,7 +132,6 @@ TEST(RoomListChurn, ListsForOneAddressDelayNobodyElse) {
     for (int round = 1; round <= kRounds; ++round) {
         // Every connection asks at once and hangs up, so that the server finds all their lists waiting together.
         std::vector<std::unique_ptr<rig::RawConnection>> churners;
-        // As fast as the server lets one address in, which after a burst is a few connections a second.
         for (int attacker = 0; attacker <= kAttackers; ++attacker) {
             ASSERT_TRUE(rig::Eventually([&] {
                 auto churner = std::make_unique<rig::RawConnection>(server.url());
