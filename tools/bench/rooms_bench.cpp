@@ -13,6 +13,7 @@
 #include "app/native/native_network.h"
 #include "bench/forked_server.h"
 #include "protocol/rooms/codec.h"
+#include "rig/room_packets.h"
 #include "rig/sockets.h"
 #include "server/rooms/directory.h"
 #include "services/multiplayer/multiplayer_client.h"
@@ -200,25 +201,6 @@ bool Measure(int players, int seconds) {
     return percentile99 <= kTargetMilliseconds;
 }
 
-std::string PacketOf(const std::vector<protocol::rooms::Request>& requests) {
-    protocol::rooms::Packet packet;
-    for (const auto& request : requests) packet.Add(protocol::rooms::Encode(request));
-    return packet.Take();
-}
-
-/// A room whose listing is as long as a room's can be.
-protocol::rooms::CreateRoom LongRoom(int number) {
-    using namespace protocol::rooms;
-    CreateRoom create{
-        .name = fmt::format("{:0>{}}", number, kMaxTextBytes), .lobby = "a", .options = {.maxPlayers = 5}};
-    for (std::size_t key = 0; key < kMaxListedProperties; ++key) {
-        const std::string name = fmt::format("{:0>{}}", key, kMaxKeyBytes);
-        create.options.properties.Set(name, std::numeric_limits<std::int32_t>::max());
-        create.options.listedProperties.push_back(name);
-    }
-    return create;
-}
-
 /// Fills the server with long rooms from addresses of their own, and then, until told to stop, lets one address open
 /// connections that each ask for lists of them all and hang up at once.
 class ListAttack {
@@ -236,13 +218,14 @@ private:
         for (int room = 1; room <= int(server::rooms::Directory::kMaxRooms) - 2; ++room) {
             const std::string from = fmt::format("127.0.0.{}", 10 + room / server::rooms::Directory::kRoomsPerGroup);
             auto& holder = *holders.emplace_back(std::make_unique<rig::RawConnection>(url, from));
-            if (!holder.Upgrade(kPath) || !holder.SendMessage(PacketOf({Hello{}, Enter{LongRoom(room)}}))) return;
+            if (!holder.Upgrade(kPath) || !holder.SendMessage(rig::PacketOf({Hello{}, Enter{rig::LongRoom(room)}})))
+                return;
         }
         ready = true;
 
         std::vector<Request> asking(1 + kListsPerAttacker, ListRooms{"a", ""});
         asking.front() = Hello{};
-        const std::string lists = PacketOf(asking);
+        const std::string lists = rig::PacketOf(asking);
         for (double pinged = Now(); !stop.stop_requested(); Sleep(0.001)) {
             if (attacking) {
                 std::vector<std::unique_ptr<rig::RawConnection>> churners;
@@ -254,7 +237,7 @@ private:
             // Rooms whose holders fall silent are closed.
             if (Now() - pinged < kHolderPingSeconds) continue;
             pinged = Now();
-            for (const auto& holder : holders) holder->SendMessage(PacketOf({Ping{}}));
+            for (const auto& holder : holders) holder->SendMessage(rig::PacketOf({Ping{}}));
         }
     }
 

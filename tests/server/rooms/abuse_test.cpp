@@ -6,6 +6,7 @@
 #include "app/native/native_network.h"
 #include "protocol/rooms/codec.h"
 #include "rig/memory_rooms.h"
+#include "rig/room_packets.h"
 #include "rig/sockets.h"
 #include "server/server.h"
 #include "services/multiplayer/multiplayer_client.h"
@@ -14,12 +15,7 @@ namespace server {
 namespace {
 
 using namespace protocol::rooms;
-
-std::string PacketOf(const std::vector<Request>& requests) {
-    Packet packet;
-    for (const Request& request : requests) packet.Add(Encode(request));
-    return packet.Take();
-}
+using rig::PacketOf;
 
 std::string InWorld(std::vector<Request> requests) {
     requests.insert(requests.begin(), {Hello{}, Enter{JoinRoom{"world"}}});

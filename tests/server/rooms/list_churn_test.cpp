@@ -1,5 +1,4 @@
 #include <fstream>
-#include <limits>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -8,6 +7,7 @@
 #include "protocol/rooms/codec.h"
 #include "rig/backend_probe.h"
 #include "rig/process.h"
+#include "rig/room_packets.h"
 #include "rig/slow_link.h"
 #include "rig/sockets.h"
 #include "server/rooms/directory.h"
@@ -17,6 +17,8 @@ namespace server {
 namespace {
 
 using namespace protocol::rooms;
+using rig::LongRoom;
+using rig::PacketOf;
 
 constexpr int kListsAsked = 9;
 constexpr int kAttackers = 63;
@@ -26,24 +28,6 @@ constexpr int kRounds = 2;
 
 /// Far more than a welcome and far less than a list.
 constexpr std::size_t kGreetingBytes = 1024;
-
-std::string PacketOf(const std::vector<Request>& requests) {
-    Packet packet;
-    for (const Request& request : requests) packet.Add(Encode(request));
-    return packet.Take();
-}
-
-/// A room whose listing is as long as a room's can be.
-CreateRoom BigRoom(int number) {
-    CreateRoom create{
-        .name = fmt::format("{:0>{}}", number, kMaxTextBytes), .lobby = "a", .options = {.maxPlayers = 5}};
-    for (std::size_t key = 0; key < kMaxListedProperties; ++key) {
-        const std::string name = fmt::format("{:0>{}}", key, kMaxKeyBytes);
-        create.options.properties.Set(name, std::numeric_limits<std::int32_t>::max());
-        create.options.listedProperties.push_back(name);
-    }
-    return create;
-}
 
 double ResidentMebibytes(const rig::Process& process) {
     std::ifstream status(fmt::format("/proc/{}/status", process.id()));
@@ -88,7 +72,7 @@ TEST(RoomListChurn, ListsForOneAddressDelayNobodyElse) {
     for (int room = 1; room <= kBigRooms; ++room) {
         const std::string from = fmt::format("127.0.0.{}", 10 + room / rooms::Directory::kRoomsPerGroup);
         auto& holder = *holders.emplace_back(std::make_unique<rig::RawConnection>(server.url(), from));
-        ASSERT_TRUE(holder.Upgrade(kPath) && holder.SendMessage(PacketOf({Hello{}, Enter{BigRoom(room)}})));
+        ASSERT_TRUE(holder.Upgrade(kPath) && holder.SendMessage(PacketOf({Hello{}, Enter{LongRoom(room)}})));
     }
 
     const rig::SlowLink witnessLink(server.url(), std::chrono::milliseconds(0), "127.0.0.2");
