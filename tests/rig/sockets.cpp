@@ -6,6 +6,8 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <linux/sockios.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -93,6 +95,26 @@ bool RawConnection::SendMessage(std::string_view message) {
     if (size >= kLengthFollows) frame += {static_cast<char>(size >> 8), static_cast<char>(size)};
     const std::string neutralMask(4, '\0');
     return Write(frame.append(neutralMask).append(message));
+}
+
+bool RawConnection::SendClose() {
+    constexpr char kFinalClose = '\x88';
+    constexpr char kMaskedAndEmpty = '\x80';
+    const std::string neutralMask(4, '\0');
+    return Write(std::string{kFinalClose, kMaskedAndEmpty}.append(neutralMask));
+}
+
+// A reset throws away what the kernel still holds back to gather small writes, which never reached the server.
+void RawConnection::ResetOnClose() {
+    const int on = 1;
+    setsockopt(descriptor_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    const auto arrived = [this] {
+        int unacknowledged = 0;
+        return ioctl(descriptor_, SIOCOUTQ, &unacknowledged) != 0 || unacknowledged == 0;
+    };
+    if (!Eventually(arrived)) throw std::runtime_error("the server does not take what was sent");
+    const linger abort{.l_onoff = 1, .l_linger = 0};
+    setsockopt(descriptor_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
 }
 
 HttpReply Fetch(const std::string& serverUrl, std::string_view target, std::string_view headers,

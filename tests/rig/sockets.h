@@ -40,6 +40,13 @@ public:
     /// One binary WebSocket message of less than 64 KiB.
     bool SendMessage(std::string_view message);
 
+    /// The WebSocket close frame, with which a client leaves politely.
+    bool SendClose();
+
+    /// Waits until what was written has reached the server, and makes the end of the connection a reset, so that the
+    /// server learns no more than that the client is gone.
+    void ResetOnClose();
+
 private:
     int descriptor_;
 };

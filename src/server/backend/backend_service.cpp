@@ -1,5 +1,7 @@
 #include "server/backend/backend_service.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "server/address_group.h"
@@ -16,14 +18,85 @@ constexpr char kBusy[] = "the server is busy";
 /// The requests that all connections of one address group may have unanswered: those of four busy games.
 constexpr std::size_t kMaxUnansweredPerAddress = 4 * backend::kMaxUnanswered;
 
+/// An address group may hold a quarter of a lane's waiting places while the lane has room. Once only the last quarter
+/// is left it may hold an eighth of that, so that a newcomer still finds a place.
+constexpr std::size_t kGroupShareDivisor = 4;
+constexpr std::size_t kReserveDivisor = 4;
+constexpr std::size_t kCrowdedShareDivisor = 8;
+
+/// Whether the request changes a stored row. Such a request is carried out even when its connection has closed,
+/// since the player may never send it again: an update of a score or a save, the mark that spends a code, and a
+/// reset, whose link reaches the player by mail, perhaps while the page that asked for it is put to sleep. A create
+/// or a sign-up is dropped with the reads: its answer, which names what it made, would reach nobody.
+bool ChangesRows(const backend::Request& request) {
+    using enum backend::Operation;
+    return request.operation == Update || request.operation == ResetPassword;
+}
+
 SharedMessage Share(const backend::Response& response) {
     return std::make_shared<const std::string>(Encode(response));
 }
 
+void Add(std::map<std::string, std::size_t>& counts, const std::string& name) {
+    ++counts[name];
+}
+
+void Subtract(std::map<std::string, std::size_t>& counts, const std::string& name) {
+    const auto count = counts.find(name);
+    if (--count->second == 0) counts.erase(count);
+}
+
+std::size_t CountOf(const std::map<std::string, std::size_t>& counts, const std::string& name) {
+    const auto count = counts.find(name);
+    return count == counts.end() ? 0 : count->second;
+}
+
 }  // namespace
+
+bool BackendService::Lane::HasPlaceFor(const Client& client) const {
+    if (placesTaken >= maxWaiting) return false;
+    const bool roomy = maxWaiting - placesTaken > maxWaiting / kReserveDivisor;
+    const std::size_t usual = std::max<std::size_t>(1, maxWaiting / kGroupShareDivisor);
+    const std::size_t group = roomy ? usual : std::max<std::size_t>(1, usual / kCrowdedShareDivisor);
+    // A block may take more than a group, but never so much that the other blocks find no place.
+    const std::size_t block = std::min(kBlockShareInGroups * group, maxWaiting / 2);
+    return CountOf(placesOfGroups, client.group) < group && CountOf(placesOfBlocks, client.block) < block;
+}
+
+void BackendService::Lane::Take(Client& client) {
+    ++placesTaken;
+    Add(placesOfGroups, client.group);
+    Add(placesOfBlocks, client.block);
+    client.placed = true;
+}
+
+void BackendService::Lane::Free(Client& client) {
+    if (!client.placed) return;
+    --placesTaken;
+    Subtract(placesOfGroups, client.group);
+    Subtract(placesOfBlocks, client.block);
+    client.placed = false;
+}
 
 BackendService::BackendService(const std::string& databaseFile, MailSettings mail, Post post, Log log)
     : post_(std::move(post)), log_(std::move(log)), database_(databaseFile), accounts_(database_, std::move(mail)) {}
+
+// The workers' answers to what they carried out will never be handed over, so the calls that they were given count
+// as done once they end.
+BackendService::~BackendService() {
+    std::unique_lock lock(jobsMutex_);
+    jobEnded_.wait(lock, [this] { return jobsOut_ == 0; });
+    lock.unlock();
+    std::size_t left = 0;
+    for (const auto& [key, client] : closed_) {
+        if (client->working) client->calls.pop_front();
+        left += client->calls.size();
+    }
+    if (left > 0) log_(fmt::format("carrying out {} writes of closed connections before stopping", left));
+    for (const auto& [key, client] : closed_) {
+        for (const Call& call : client->calls) Execute(call.request, *client);
+    }
+}
 
 EndpointLimits BackendService::limits() const {
     return {.messageBytes = backend::kMaxRequestBytes,
@@ -36,6 +109,7 @@ void BackendService::OnOpen(Peer& peer) {
     clients_[&peer] = std::make_shared<Client>(Client{.peer = &peer,
                                                       .address = peer.address(),
                                                       .group = AddressGroup(peer.address()),
+                                                      .block = AddressBlock(peer.address()),
                                                       .confidential = peer.confidential()});
 }
 
@@ -43,28 +117,38 @@ void BackendService::OnMessage(Peer& peer, std::string_view message) {
     const std::shared_ptr<Client>& client = clients_.at(&peer);
     std::optional<Request> request = backend::DecodeRequest(message);
     if (!request) return peer.Close("malformed request");
-    std::size_t& unanswered = unanswered_[client->group];
-    if (client->requests.size() == backend::kMaxUnanswered || unanswered == kMaxUnansweredPerAddress) {
-        if (unanswered == 0) unanswered_.erase(client->group);
-        return peer.Close("too many requests at once");
-    }
-    ++unanswered;
-    client->requests.push_back(std::move(*request));
-    if (client->requests.size() == 1) Enqueue(client);
+    if (client->calls.size() == backend::kMaxUnanswered) return peer.Close("too many requests at once");
+    // The connection that meets its group's cap may be a neighbour's game, with writes of its own on the way.
+    const bool counted = CountOf(unanswered_, client->group) < kMaxUnansweredPerAddress;
+    if (counted) Add(unanswered_, client->group);
+    client->calls.push_back({std::move(*request), counted});
+    if (client->calls.size() == 1) Enqueue(client);
 }
 
 void BackendService::OnClose(Peer& peer) {
-    const auto entry = clients_.extract(&peer);
+    auto entry = clients_.extract(&peer);
     if (!entry) return;
-    const std::shared_ptr<Client>& client = entry.mapped();
+    const std::shared_ptr<Client> client = std::move(entry.mapped());
     client->peer = nullptr;
-    if (client->requests.empty()) return;
-    const std::size_t kept = client->working ? 1 : 0;
-    if (!client->working) LaneOf(client->requests.front()).waiting.Remove(client->group, client);
-    std::size_t& unanswered = unanswered_.at(client->group);
-    unanswered -= client->requests.size() - kept;
-    if (unanswered == 0) unanswered_.erase(client->group);
-    client->requests.resize(kept);
+    if (client->calls.empty()) return;
+    const auto kept = [](const Call& call) { return call.counted && ChangesRows(call.request); };
+    const bool frontStays = client->working || kept(client->calls.front());
+    if (!client->working) {
+        Lane& lane = LaneOf(client->calls.front().request);
+        lane.Free(*client);
+        if (!frontStays) lane.waiting.Remove(client->group, client);
+    }
+    std::deque<Call> calls = std::exchange(client->calls, {});
+    for (Call& call : calls) {
+        if ((frontStays && client->calls.empty()) || kept(call)) {
+            client->calls.push_back(std::move(call));
+        } else if (call.counted) {
+            Subtract(unanswered_, client->group);
+        }
+    }
+    if (client->calls.empty()) return;
+    closed_[client.get()] = client;
+    if (!frontStays) Enqueue(client);
 }
 
 BackendService::Lane& BackendService::LaneOf(const Request& request) {
@@ -73,13 +157,15 @@ BackendService::Lane& BackendService::LaneOf(const Request& request) {
 }
 
 void BackendService::Enqueue(const std::shared_ptr<Client>& client) {
-    while (!client->requests.empty()) {
-        Lane& lane = LaneOf(client->requests.front());
-        if (lane.waiting.size() < lane.maxWaiting) {
+    while (!client->calls.empty()) {
+        const Call& call = client->calls.front();
+        Lane& lane = LaneOf(call.request);
+        if (call.counted && (!client->peer || lane.HasPlaceFor(*client))) {
+            if (client->peer) lane.Take(*client);
             lane.waiting.Push(client->group, client);
             return StartWaiting(lane);
         }
-        Finish(*client, Share({.id = client->requests.front().id, .error = kBusy}));
+        Finish(*client, Share({.id = call.request.id, .error = kBusy}));
     }
 }
 
@@ -88,7 +174,12 @@ void BackendService::StartWaiting(Lane& lane) {
         const std::optional<std::shared_ptr<Client>> next = lane.waiting.Pop();
         if (!next) return;
         const std::shared_ptr<Client>& client = *next;
-        const bool started = lane.workers.Submit([this, &lane, client, request = client->requests.front()] {
+        lane.Free(*client);
+        {
+            const std::lock_guard lock(jobsMutex_);
+            ++jobsOut_;
+        }
+        const bool started = lane.workers.Submit([this, &lane, client, request = client->calls.front().request] {
             post_([this, &lane, client, response = Share(Execute(request, *client))] {
                 --lane.working;
                 client->working = false;
@@ -96,10 +187,12 @@ void BackendService::StartWaiting(Lane& lane) {
                 Enqueue(client);
                 StartWaiting(lane);
             });
+            JobEnded();
         });
         // Reset pages share the hashing workers, and may have filled their queue.
         if (!started) {
-            Finish(*client, Share({.id = client->requests.front().id, .error = kBusy}));
+            JobEnded();
+            Finish(*client, Share({.id = client->calls.front().request.id, .error = kBusy}));
             Enqueue(client);
             continue;
         }
@@ -109,10 +202,19 @@ void BackendService::StartWaiting(Lane& lane) {
 }
 
 void BackendService::Finish(Client& client, SharedMessage response) {
-    client.requests.pop_front();
-    std::size_t& unanswered = unanswered_.at(client.group);
-    if (--unanswered == 0) unanswered_.erase(client.group);
-    if (client.peer) client.peer->Send(std::move(response));
+    if (client.calls.front().counted) Subtract(unanswered_, client.group);
+    client.calls.pop_front();
+    if (client.peer) {
+        client.peer->Send(std::move(response));
+    } else if (client.calls.empty()) {
+        closed_.erase(&client);
+    }
+}
+
+void BackendService::JobEnded() {
+    const std::lock_guard lock(jobsMutex_);
+    --jobsOut_;
+    jobEnded_.notify_all();
 }
 
 BackendService::Response BackendService::Execute(const Request& request, const Client& client) {

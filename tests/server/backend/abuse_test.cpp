@@ -1,7 +1,10 @@
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <malloc.h>
 
@@ -28,6 +31,9 @@ constexpr char kAttacker[] = "127.0.0.1";
 constexpr char kWitness[] = "127.0.0.2";
 constexpr char kPartner[] = "127.0.0.3";
 
+constexpr char kBusy[] = "the server is busy";
+constexpr char kPassword[] = "correct horse battery staple";
+
 /// Enough players that a find of the top ones costs the server some work.
 constexpr int kPlayers = 2000;
 constexpr char kFill[] = R"(
@@ -37,6 +43,12 @@ constexpr char kFill[] = R"(
 /// What an attacker sends on each connection: finds of the top, each padded to nearly the largest request.
 constexpr std::size_t kPaddedSecretBytes = 3900;
 constexpr std::size_t kRequestsPerConnection = backend::kMaxUnanswered;
+
+/// As many connections as one address may hold.
+constexpr int kAttackerConnections = 128;
+
+/// The connections whose unanswered requests, as many as each may have, reach the cap of their address.
+constexpr std::size_t kConnectionsAtTheCap = 4;
 
 /// The most requests of others that the server may carry out while the witness waits for one answer: what it
 /// starts while the witness's request travels, not what lies in a backlog.
@@ -72,12 +84,79 @@ double HeldMebibytes() {
 #endif
 }
 
+std::string Update(const std::string& rowId, backend::Row columns, const std::string& secret) {
+    return backend::Encode(backend::Request{.operation = backend::Operation::Update,
+                                            .table = kPlayersTable,
+                                            .rowId = rowId,
+                                            .row = std::move(columns),
+                                            .secret = secret});
+}
+
+std::string Get(const std::string& rowId) {
+    return backend::Encode(
+        backend::Request{.operation = backend::Operation::Get, .table = kPlayersTable, .rowId = rowId});
+}
+
+/// The next answer on the socket; one that says why, when the server has closed it instead.
+backend::Response Answer(engine::Socket& socket) {
+    const engine::SocketEvent event = rig::NextEvent(socket);
+    if (event.kind != engine::SocketEvent::Kind::Message) return {.error = "closed: " + event.data};
+    return backend::DecodeResponse(event.data).value();
+}
+
+/// While shut, it holds every worker that has carried out a request before the answer is handed over, so that the
+/// requests after that one wait, and stay unanswered.
+class Gate {
+public:
+    void Shut() {
+        const std::lock_guard lock(mutex_);
+        shut_ = true;
+    }
+
+    void Open() {
+        const std::lock_guard lock(mutex_);
+        shut_ = false;
+        opened_.notify_all();
+    }
+
+    void Pass() {
+        std::unique_lock lock(mutex_);
+        opened_.wait(lock, [this] { return !shut_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool shut_ = false;
+};
+
+/// Passes everything on to an endpoint, and counts the messages that it has been given.
+class Counted final : public Endpoint {
+public:
+    explicit Counted(Endpoint& inner) : inner_(inner) {}
+
+    EndpointLimits limits() const override { return inner_.limits(); }
+    void OnOpen(Peer& peer) override { inner_.OnOpen(peer); }
+    void OnClose(Peer& peer) override { inner_.OnClose(peer); }
+    void OnTick(Clock::time_point now) override { inner_.OnTick(now); }
+
+    void OnMessage(Peer& peer, std::string_view message) override {
+        inner_.OnMessage(peer, message);
+        ++messages;
+    }
+
+    std::atomic<std::size_t> messages = 0;
+
+private:
+    Endpoint& inner_;
+};
+
 /// The backend and the rooms behind a real listener, counting every backend request that a worker carries out. A
 /// witness on an address of its own makes backend gets and room updates, which a partner sees.
 class BackendUnderAttack : public testing::Test {
 protected:
     BackendUnderAttack() {
-        listener.Mount(protocol::backend::kPath, service);
+        listener.Mount(protocol::backend::kPath, counted);
         listener.Mount(std::string(protocol::rooms::kPath), rooms);
         listener.Start([](HttpRequest, HttpResponder respond) { respond(HttpResponse::Text(404, "Not found")); });
         for (services::MultiplayerClient* client : {&witnessRooms, &partner}) {
@@ -92,7 +171,10 @@ protected:
         witnessRow = witness.AddPlayer({{"playername", "witness"}});
     }
 
-    ~BackendUnderAttack() override { listener.Stop(); }
+    ~BackendUnderAttack() override {
+        gate.Open();
+        listener.Stop();
+    }
 
     void AwaitRooms(const std::function<bool()>& condition) {
         ASSERT_TRUE(rig::Eventually([&] {
@@ -113,6 +195,39 @@ protected:
         return others;
     }
 
+    /// Connections of the attacker that each make `callsEach` calls at once and make another whenever one is answered,
+    /// until stopped. `call` makes one call, and runs `then` on its answer.
+    std::jthread Flood(int connections, std::size_t callsEach,
+                       std::function<void(services::BackendClient&, std::function<void()> then)> call) {
+        return std::jthread([=, this](std::stop_token stop) {
+            app::NativeNetwork network(kAttacker);
+            std::vector<std::unique_ptr<services::BackendClient>> attackers;
+            std::function<void(services::BackendClient&)> ask = [&](services::BackendClient& client) {
+                call(client, [&] {
+                    ++floodAnswered;
+                    if (!stop.stop_requested()) ask(client);
+                });
+            };
+            for (int i = 0; i < connections; ++i) {
+                auto& client = *attackers.emplace_back(
+                    std::make_unique<services::BackendClient>(network, url, services::NewSecret()));
+                for (std::size_t request = 0; request < callsEach; ++request) ask(client);
+            }
+            while (!stop.stop_requested()) {
+                for (const auto& client : attackers) client->Pump(Clock::now().time_since_epoch());
+            }
+        });
+    }
+
+    /// As many finds as the attacker's connections may ask, which keeps the query worker busy.
+    std::jthread FloodFinds() {
+        return Flood(kAttackerConnections, kRequestsPerConnection,
+                     [](services::BackendClient& client, std::function<void()> then) {
+                         client.Find<rig::AnyRow>(kPlayersTable, {.descendingBy = "score", .limit = 50},
+                                                  [then](const auto&) { then(); });
+                     });
+    }
+
     /// Runs witness rounds while the attack lasts, and returns the most requests of others that one get waited for.
     std::size_t WitnessDuring(std::jthread& attack, const std::atomic<bool>& over) {
         std::size_t most = 0;
@@ -127,13 +242,17 @@ protected:
     Listener listener{{.newConnectionsPerAddress = {.perSecond = 1e6, .burst = 1e6}}, log};
     const std::string url = "ws://127.0.0.1:" + std::to_string(listener.port());
     std::atomic<std::size_t> carriedOut = 0;
-    BackendService service{Filled(folder / "server.db"),
-                           {},
-                           [this](std::function<void()> task) {
-                               ++carriedOut;
-                               listener.Post(std::move(task));
-                           },
-                           log};
+    std::atomic<int> floodAnswered = 0;
+    Gate gate;
+    const std::string databaseFile = Filled(folder / "server.db");
+    std::optional<BackendService> service{std::in_place, databaseFile, MailSettings{},
+                                          [this](std::function<void()> task) {
+                                              gate.Pass();
+                                              ++carriedOut;
+                                              listener.Post(std::move(task));
+                                          },
+                                          log};
+    Counted counted{*service};
     RoomsService rooms{{.after = std::bind_front(&Listener::After, &listener)}};
 
     rig::BackendProbe witness{url, services::NewSecret(), kWitness};
@@ -177,31 +296,135 @@ TEST_F(BackendUnderAttack, AbandonedWorkIsDroppedAndNeverHoldsUpAnotherAddress) 
 }
 
 TEST_F(BackendUnderAttack, ManyBusyConnectionsOfOneAddressWaitTheirTurn) {
-    constexpr int kConnections = 128;
-    std::atomic<int> answered = 0;
-    std::jthread attack([&](std::stop_token stop) {
-        app::NativeNetwork network(kAttacker);
-        std::vector<std::unique_ptr<services::BackendClient>> attackers;
-        std::function<void(services::BackendClient&)> ask = [&](services::BackendClient& client) {
-            client.Find<rig::AnyRow>(kPlayersTable, {.descendingBy = "score", .limit = 50}, [&](const auto&) {
-                ++answered;
-                if (!stop.stop_requested()) ask(client);
-            });
-        };
-        for (int i = 0; i < kConnections; ++i) {
-            auto& client =
-                *attackers.emplace_back(std::make_unique<services::BackendClient>(network, url, services::NewSecret()));
-            for (std::size_t request = 0; request < kRequestsPerConnection; ++request) ask(client);
-        }
-        while (!stop.stop_requested()) {
-            for (const auto& client : attackers) client->Pump(Clock::now().time_since_epoch());
-        }
-    });
-    ASSERT_TRUE(rig::Eventually([&] { return answered > 1000; }));
+    std::jthread attack = FloodFinds();
+    ASSERT_TRUE(rig::Eventually([&] { return floodAnswered > 1000; }));
 
     std::size_t most = 0;
     for (int round = 0; round < 50; ++round) most = std::max(most, WitnessRound());
     EXPECT_LE(most, kOthersInTurn);
+}
+
+/// How a client may leave right after its last request.
+enum class Leaving { Fin, CloseFrame, Reset };
+constexpr int kWaysOfLeaving = 3;
+
+TEST_F(BackendUnderAttack, TheWritesOfAClientThatHangsUpAreAllCarriedOut) {
+    // Few enough that the writes they leave stay below the witness's cap however long they wait.
+    constexpr int kLeavers = 30;
+    const std::string secret = services::NewSecret();
+    rig::BackendProbe owner{url, secret, kWitness};
+    std::vector<std::string> rows;
+    for (int i = 0; i < kLeavers; ++i) rows.push_back(owner.AddPlayer({{"playername", "leaver"}}));
+    std::jthread attack = FloodFinds();
+    ASSERT_TRUE(rig::Eventually([&] { return floodAnswered > 100; }));
+
+    for (int i = 0; i < kLeavers; ++i) {
+        rig::RawConnection leaver(url, kWitness);
+        ASSERT_TRUE(leaver.Upgrade(backend::kPath));
+        // The reads around the writes are dropped, and must take no write with them.
+        for (const std::string& request : {Get(rows[i]), Update(rows[i], {{"score", 1}, {"money", 7}}, secret),
+                                           Get(rows[i]), Update(rows[i], {{"score", 2}}, secret)}) {
+            leaver.SendMessage(request);
+        }
+        if (static_cast<Leaving>(i % kWaysOfLeaving) == Leaving::CloseFrame) leaver.SendClose();
+        if (static_cast<Leaving>(i % kWaysOfLeaving) == Leaving::Reset) leaver.ResetOnClose();
+    }
+    attack.request_stop();
+    attack.join();
+
+    // Both writes of each, in the order sent.
+    std::array<int, kWaysOfLeaving> written{};
+    const auto allWritten = [&] {
+        written = {};
+        for (const rig::AnyRow& row : owner.Find(kPlayersTable, {.where = {{"playername", "leaver"}}}).value) {
+            const bool both =
+                backend::ValueOf<int>(row.columns, "score") == 2 && backend::ValueOf<int>(row.columns, "money") == 7;
+            written[(std::ranges::find(rows, row.At("objectId")) - rows.begin()) % kWaysOfLeaving] += both;
+        }
+        return std::ranges::count(written, kLeavers / kWaysOfLeaving) == kWaysOfLeaving;
+    };
+    EXPECT_TRUE(rig::Eventually(allWritten)) << "after a FIN " << written[0] << ", a close frame " << written[1]
+                                             << ", a reset " << written[2] << " of " << kLeavers / kWaysOfLeaving;
+}
+
+TEST_F(BackendUnderAttack, StoppingCarriesOutTheWritesThatWait) {
+    const std::string secret = services::NewSecret();
+    rig::BackendProbe owner{url, secret, kWitness};
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < backend::kMaxUnanswered; ++i) rows.push_back(owner.AddPlayer({{"playername", "late"}}));
+
+    // The first write holds the only query worker; the rest wait in its lane when the server stops.
+    gate.Shut();
+    rig::RawConnection writer(url, kWitness);
+    ASSERT_TRUE(writer.Upgrade(backend::kPath));
+    const std::size_t before = counted.messages;
+    for (const std::string& row : rows) writer.SendMessage(Update(row, {{"score", 1}}, secret));
+    ASSERT_TRUE(rig::Eventually([&] { return counted.messages == before + rows.size(); }));
+    listener.Stop();
+    gate.Open();
+    service.reset();
+
+    const std::vector<Row> written =
+        Database(databaseFile)
+            .Run("SELECT objectId FROM MyGameTable WHERE playername = 'late' AND score = 1", {}, {kBaseColumns[0]});
+    EXPECT_EQ(written.size(), rows.size());
+}
+
+TEST_F(BackendUnderAttack, AGroupAtItsCapIsToldTheServerIsBusyAndKeepsItsConnections) {
+    // Nothing is answered while the gate is shut, so that full connections of one address reach its cap.
+    gate.Shut();
+    app::NativeNetwork attackerNetwork(kAttacker), partnerNetwork(kPartner);
+    std::vector<std::unique_ptr<engine::Socket>> games;
+    const std::size_t before = counted.messages;
+    for (std::size_t i = 0; i < kConnectionsAtTheCap; ++i) {
+        games.push_back(attackerNetwork.Connect(url + backend::kPath));
+        for (std::size_t request = 0; request < backend::kMaxUnanswered; ++request) games.back()->Send(Get(witnessRow));
+    }
+    ASSERT_TRUE(
+        rig::Eventually([&] { return counted.messages == before + kConnectionsAtTheCap * backend::kMaxUnanswered; }));
+    auto& neighbour = games.emplace_back(attackerNetwork.Connect(url + backend::kPath));
+    neighbour->Send(Get(witnessRow));
+    ASSERT_EQ(Answer(*neighbour).error.value_or(""), kBusy);
+
+    // A connection over its own limit is still closed.
+    const auto greedy = partnerNetwork.Connect(url + backend::kPath);
+    for (std::size_t request = 0; request <= backend::kMaxUnanswered; ++request) greedy->Send(Get(witnessRow));
+    EXPECT_EQ(rig::NextEvent(*greedy).data, "too many requests at once");
+
+    gate.Open();
+    for (std::size_t i = 0; i < kConnectionsAtTheCap; ++i) {
+        for (std::size_t request = 0; request < backend::kMaxUnanswered; ++request) {
+            ASSERT_EQ(Answer(*games[i]).error, std::nullopt) << i;
+        }
+    }
+    for (const auto& game : games) {
+        game->Send(Get(witnessRow));
+        EXPECT_EQ(Answer(*game).error, std::nullopt);
+    }
+}
+
+TEST_F(BackendUnderAttack, LoginsOfOneAddressLeaveAnotherItsTurnToLogInAndSignUp) {
+    constexpr int kRounds = 10;
+    rig::BackendProbe attacker{url, services::NewSecret(), kAttacker};
+    ASSERT_EQ(attacker.SignUp("attacker", kPassword, "attacker@example.org"), "");
+    ASSERT_EQ(witness.SignUp("witness", kPassword, "witness@example.org"), "");
+    // Right passwords, which cost a full hash each and no attempt: one login on each connection of the address.
+    std::jthread attack =
+        Flood(kAttackerConnections, 1, [](services::BackendClient& client, std::function<void()> then) {
+            client.Login<rig::AnyRow>("attacker", kPassword, [then](const auto&) { then(); });
+        });
+    ASSERT_TRUE(rig::Eventually([&] { return floodAnswered > 100; }));
+
+    int logins = 0;
+    int signUps = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        logins += !witness.Login("witness", kPassword).error;
+        signUps +=
+            witness.SignUp(fmt::format("newcomer {}", round), kPassword, fmt::format("newcomer{}@example.org", round))
+                .empty();
+    }
+    EXPECT_GE(logins, kRounds * 9 / 10);
+    EXPECT_GE(signUps, kRounds * 9 / 10);
 }
 
 }  // namespace
