@@ -39,6 +39,11 @@ asio::ip::address Unmapped(const asio::ip::address& address) {
 constexpr std::size_t kHouseholdConnections = 8;
 constexpr std::size_t kReserveDivisor = 10;
 
+/// A storm of handshakes takes at most this many cores: with the backend's six workers, the server's busy threads then
+/// still fit beside the network thread on the smallest machine it is meant for, of eight. Between them they make
+/// several hundred RSA-2048 handshakes a second, more than the door lets a few dozen addresses open after their burst.
+constexpr std::size_t kHandshakeThreads = 2;
+
 }  // namespace
 
 class Listener::Loop {
@@ -47,7 +52,10 @@ public:
         site.log = std::move(log);
         site.origins = Origins(options.origins);
         site.queuedBytesPerAddress = options.queuedBytesPerAddress;
-        if (!options.tlsCertificate.empty()) site.tls = LoadCertificate(options);
+        if (!options.tlsCertificate.empty()) {
+            site.tls = LoadCertificate(options);
+            site.handshakes.emplace(kHandshakeThreads);
+        }
         Bind(options.address);
     }
 
@@ -64,6 +72,8 @@ public:
             ForEachConnection([](Connection& connection) { connection.Cut(); });
         });
         thread_.join();
+        // The steps that still wait for a worker hold connections, whose sockets must go before `io`.
+        if (site.handshakes) site.handshakes->Stop();
     }
 
     // Destroying `io` destroys the connections that its handlers still hold, and those refer to `site`.
