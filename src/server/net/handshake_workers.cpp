@@ -3,9 +3,17 @@
 #include <condition_variable>
 #include <mutex>
 
+#include <sys/resource.h>
+
 #include "server/fair_queue.h"
 
 namespace server {
+namespace {
+
+/// Linux gives each thread a niceness of its own.
+constexpr int kNiceness = 10;
+
+}  // namespace
 
 struct HandshakeWorkers::Executor::Line {
     std::mutex mutex;
@@ -41,6 +49,8 @@ void HandshakeWorkers::Stop() {
 }
 
 void HandshakeWorkers::Work() {
+    // Where the machine has no core to spare, the network thread then goes first.
+    setpriority(PRIO_PROCESS, 0, kNiceness);
     Executor::Line& line = *line_;
     for (;;) {
         std::unique_lock lock(line.mutex);

@@ -1,5 +1,6 @@
 #include "server/net/listener.h"
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -39,10 +40,13 @@ asio::ip::address Unmapped(const asio::ip::address& address) {
 constexpr std::size_t kHouseholdConnections = 8;
 constexpr std::size_t kReserveDivisor = 10;
 
-/// A storm of handshakes takes at most this many cores: with the backend's six workers, the server's busy threads then
-/// still fit beside the network thread on the smallest machine it is meant for, of eight. Between them they make
-/// several hundred RSA-2048 handshakes a second, more than the door lets a few dozen addresses open after their burst.
-constexpr std::size_t kHandshakeThreads = 2;
+/// Threads for handshakes: a quarter of the cores, and two at least, so that one long handshake does not hold up all
+/// the others. They yield to the network thread, so a storm of handshakes never takes its core.
+std::size_t HandshakeThreads() {
+    constexpr std::size_t kLeast = 2;
+    constexpr std::size_t kCoresEach = 4;
+    return std::max<std::size_t>(kLeast, std::thread::hardware_concurrency() / kCoresEach);
+}
 
 }  // namespace
 
@@ -54,7 +58,7 @@ public:
         site.queuedBytesPerAddress = options.queuedBytesPerAddress;
         if (!options.tlsCertificate.empty()) {
             site.tls = LoadCertificate(options);
-            site.handshakes.emplace(kHandshakeThreads);
+            site.handshakes.emplace(HandshakeThreads());
         }
         Bind(options.address);
     }
