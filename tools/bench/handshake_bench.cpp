@@ -31,8 +31,7 @@ using Milliseconds = std::vector<double>;
 constexpr double kStormBurst = 128;
 constexpr double kStormPerSecond = 19.5;
 constexpr std::size_t kStormOpen = 128;
-constexpr int kStormAddressesPerThread = 4;
-constexpr int kStormNiceness = 19;
+constexpr int kStormAddressesPerThread = 2;
 constexpr double kGiveUpSeconds = 15;
 constexpr double kPingSeconds = 0.02;
 constexpr double kNewcomerSeconds = 0.1;
@@ -82,8 +81,6 @@ private:
     };
 
     void Run(std::stop_token stop, const std::string& url, int firstAddress, int addresses) {
-        // On a real network the attackers' own work is done on their machines, not the server's.
-        setpriority(PRIO_PROCESS, 0, kStormNiceness);
         std::vector<Address> sources;
         for (int index = 0; index < addresses; ++index) {
             sources.push_back({.name = fmt::format("127.0.0.{}", firstAddress + index)});
@@ -220,16 +217,16 @@ void Measure(const std::string& key, const std::string& keyName, int seconds) {
     fmt::print("\nTLS handshakes with {}, from addresses that each open connections as fast as the door lets them:\n",
                keyName);
     fmt::print("                          held room's round trip ms   newcomer's connection ms\n");
-    fmt::print("                        median    99%  worst      median    90%  worst    handshakes/s\n");
+    fmt::print("                        median    99%  worst      median    90%  worst  handshakes/s  server MiB\n");
     const auto phase = [&](const std::string& name, Storm* storm) {
         newcomers.Take();
         const int doneBefore = storm ? storm->done.load() : 0;
         const Milliseconds pings = witness.PingFor(seconds);
         const Milliseconds arrivals = newcomers.Take();
         const double rate = storm ? (storm->done - doneBefore) / double(seconds) : 0;
-        fmt::print("{:<22} {:7.1f} {:6.1f} {:6.1f}     {:7.1f} {:6.1f} {:6.1f}    {:10.0f}\n", name,
+        fmt::print("{:<22} {:7.1f} {:6.1f} {:6.1f}     {:7.1f} {:6.1f} {:6.1f}  {:12.0f} {:11.1f}\n", name,
                    Percentile(pings, 0.5), Percentile(pings, 0.99), Percentile(pings, 1), Percentile(arrivals, 0.5),
-                   Percentile(arrivals, 0.9), Percentile(arrivals, 1), rate);
+                   Percentile(arrivals, 0.9), Percentile(arrivals, 1), rate, server.ResidentMebibytes());
         std::fflush(stdout);
     };
     phase("before", nullptr);
