@@ -31,7 +31,7 @@ struct Echo final : Endpoint {
     void OnMessage(Peer& peer, std::string_view message) override { peer.Send(std::make_shared<std::string>(message)); }
 };
 
-/// A TLS server with an RSA-3072 key, so that each handshake costs it a signature of about two milliseconds.
+/// A TLS server with an RSA-3072 key, so that each handshake costs it milliseconds of work.
 class TlsHandshakeTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
