@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bench/frame_bench.h"
+#include "bench/handshake_bench.h"
 #include "bench/memory_bench.h"
 #include "bench/menu_bench.h"
 #include "bench/rooms_bench.h"
@@ -34,10 +35,12 @@ int main(int argc, char** argv) try {
     int rows = 1'000'000;
     std::string only;
     server->add_option("--rows", rows, "Players in the leaderboards' table")->check(CLI::PositiveNumber);
-    server->add_option("--only", only, "One half of the server")->check(CLI::IsMember({"rooms", "tables"}));
+    server->add_option("--only", only, "One part of the server")
+        ->check(CLI::IsMember({"rooms", "handshakes", "tables"}));
     server->callback([&] {
-        if (only != "tables") bench::RunRooms(rooms);
-        if (only != "rooms") bench::RunTables(rows);
+        if (only.empty() || only == "rooms") bench::RunRooms(rooms);
+        if (only.empty() || only == "handshakes") bench::RunHandshakes(rooms.seconds);
+        if (only.empty() || only == "tables") bench::RunTables(rows);
     });
 
     std::vector<std::string> languages{"CHINESE", "KOREA", "ENGLISH"};

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "server/address_group.h"
+
 namespace server {
 namespace {
 
@@ -36,11 +38,18 @@ void Connection::Start() {
     ErrorCode ignored;
     socket_.next_layer().socket().set_option(asio::ip::tcp::no_delay(true), ignored);
     if (!site_.tls) return ReadRequest();
-    socket_.next_layer()
-        .Encrypt(*site_.tls)
-        .async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](ErrorCode error) {
+    // Its public-key work would hold up every room for milliseconds, so the handshake is made on the workers, and
+    // the connection comes back to the network thread once it is done. Until then nothing here touches the TLS stream.
+    const auto done = [self = shared_from_this(), home = socket_.get_executor()](ErrorCode error) mutable {
+        // The last hold on the connection must be let go on the network thread too.
+        asio::post(home, [self = std::move(self), error] {
             if (!error) self->ReadRequest();
         });
+    };
+    socket_.next_layer()
+        .Encrypt(*site_.tls)
+        .async_handshake(asio::ssl::stream_base::server,
+                         asio::bind_executor(site_.handshakes->For(AddressGroup(address_)), std::move(done)));
 }
 
 void Connection::Cut() {

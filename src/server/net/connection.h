@@ -8,6 +8,7 @@
 
 #include "server/endpoint.h"
 #include "server/log.h"
+#include "server/net/handshake_workers.h"
 #include "server/net/origins.h"
 #include "server/net/transport.h"
 #include "server/token_bucket.h"
@@ -20,6 +21,7 @@ struct Site {
     std::map<std::string, Endpoint*, std::less<>> endpoints;
     HttpHandler pages;
     std::optional<asio::ssl::context> tls;
+    std::optional<HandshakeWorkers> handshakes;  ///< With TLS.
     Origins origins;
     Log log;
     std::size_t queuedBytesPerAddress = 0;

@@ -1,5 +1,6 @@
 #include "server/net/listener.h"
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -39,6 +40,14 @@ asio::ip::address Unmapped(const asio::ip::address& address) {
 constexpr std::size_t kHouseholdConnections = 8;
 constexpr std::size_t kReserveDivisor = 10;
 
+/// Threads for handshakes: a quarter of the cores, and two at least, so that one long handshake does not hold up all
+/// the others. They yield to the network thread, so a storm of handshakes never takes its core.
+std::size_t HandshakeThreads() {
+    constexpr std::size_t kLeast = 2;
+    constexpr std::size_t kCoresEach = 4;
+    return std::max<std::size_t>(kLeast, std::thread::hardware_concurrency() / kCoresEach);
+}
+
 }  // namespace
 
 class Listener::Loop {
@@ -47,7 +56,10 @@ public:
         site.log = std::move(log);
         site.origins = Origins(options.origins);
         site.queuedBytesPerAddress = options.queuedBytesPerAddress;
-        if (!options.tlsCertificate.empty()) site.tls = LoadCertificate(options);
+        if (!options.tlsCertificate.empty()) {
+            site.tls = LoadCertificate(options);
+            site.handshakes.emplace(HandshakeThreads());
+        }
         Bind(options.address);
     }
 
@@ -64,6 +76,8 @@ public:
             ForEachConnection([](Connection& connection) { connection.Cut(); });
         });
         thread_.join();
+        // The steps that still wait for a worker hold connections, whose sockets must go before `io`.
+        if (site.handshakes) site.handshakes->Stop();
     }
 
     // Destroying `io` destroys the connections that its handlers still hold, and those refer to `site`.

@@ -5,6 +5,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -15,19 +16,59 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 using ErrorCode = boost::system::error_code;
 
+/// The socket as TLS sees it. A handshake may take its steps on other threads, and whatever it starts on the socket
+/// is handed to the socket's own thread, so that only that thread ever touches the socket and may close it at any time.
+/// The snake_case members are those that Asio calls.
+class TlsLink {
+public:
+    using executor_type = asio::io_context::executor_type;
+    using Socket = asio::basic_stream_socket<asio::ip::tcp, executor_type>;
+    using lowest_layer_type = Socket::lowest_layer_type;
+
+    explicit TlsLink(Socket& socket) : socket_(&socket) {}
+
+    executor_type get_executor() { return socket_->get_executor(); }
+    lowest_layer_type& lowest_layer() { return socket_->lowest_layer(); }
+    const lowest_layer_type& lowest_layer() const { return socket_->lowest_layer(); }
+
+    template <class Buffers, class Handler>
+    void async_read_some(const Buffers& buffers, Handler&& handler) {
+        OnItsThread([buffers, handler = std::forward<Handler>(handler)](Socket& socket) mutable {
+            socket.async_read_some(buffers, std::move(handler));
+        });
+    }
+
+    template <class Buffers, class Handler>
+    void async_write_some(const Buffers& buffers, Handler&& handler) {
+        OnItsThread([buffers, handler = std::forward<Handler>(handler)](Socket& socket) mutable {
+            socket.async_write_some(buffers, std::move(handler));
+        });
+    }
+
+private:
+    /// The handler of what is started holds its connection, and so the socket, until it has run.
+    template <class Start>
+    void OnItsThread(Start start) {
+        if (socket_->get_executor().running_in_this_thread()) return start(*socket_);
+        asio::post(socket_->get_executor(), [socket = socket_, start = std::move(start)]() mutable { start(*socket); });
+    }
+
+    Socket* socket_;
+};
+
 /// A TCP stream with or without TLS, so that the HTTP and WebSocket code above it is written and compiled once.
 /// The snake_case members are those that Asio and Beast call.
 class Transport {
 public:
-    using executor_type = asio::io_context::executor_type;
-    using Socket = asio::basic_stream_socket<asio::ip::tcp, executor_type>;
-    using Tls = asio::ssl::stream<Socket&>;
+    using executor_type = TlsLink::executor_type;
+    using Socket = TlsLink::Socket;
+    using Tls = asio::ssl::stream<TlsLink>;
 
     explicit Transport(Socket socket) : socket_(std::move(socket)) {}
     Transport(Transport&&) = delete;
 
     /// From here on every byte goes through TLS. The caller makes the handshake.
-    Tls& Encrypt(asio::ssl::context& context) { return *(tls_ = std::make_unique<Tls>(socket_, context)); }
+    Tls& Encrypt(asio::ssl::context& context) { return *(tls_ = std::make_unique<Tls>(TlsLink(socket_), context)); }
 
     bool encrypted() const { return tls_ != nullptr; }
     Socket& socket() { return socket_; }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace server {
+
+/// Threads for the steps of TLS handshakes, whose public-key work takes milliseconds that the network thread cannot
+/// spare. The steps wait in the lines of their address groups, and the groups are served in turn: an address that
+/// opens connections by the hundred makes only its own handshakes wait, and another address's waits for at most one
+/// step of each group at a time.
+class HandshakeWorkers {
+public:
+    /// An executor in Asio's sense, whose work runs on the workers in its group's turn. A handshake whose completion
+    /// handler is bound to one makes every step after its first there, since Asio runs them through that executor.
+    class Executor {
+    public:
+        template <class Step>
+        void execute(Step step) const {
+            // A std::function must be copyable, and Asio's steps need not be.
+            Push([held = std::make_shared<Step>(std::move(step))] { (*held)(); });
+        }
+
+        friend bool operator==(const Executor& one, const Executor& other) noexcept {
+            return one.line_ == other.line_ && *one.group_ == *other.group_;
+        }
+
+    private:
+        friend class HandshakeWorkers;
+        struct Line;
+
+        Executor(std::shared_ptr<Line> line, std::string group)
+            : line_(std::move(line)), group_(std::make_shared<const std::string>(std::move(group))) {}
+
+        void Push(std::function<void()> step) const;
+
+        // Asio copies executors freely and wants that never to throw.
+        std::shared_ptr<Line> line_;
+        std::shared_ptr<const std::string> group_;
+    };
+
+    explicit HandshakeWorkers(std::size_t threads);
+
+    /// Stops them.
+    ~HandshakeWorkers();
+
+    /// Where the handshakes of a connection from that group are to be made.
+    Executor For(std::string group) const { return {line_, std::move(group)}; }
+
+    /// Waits for the steps that are running and drops those that wait, now and from now on. A dropped step lets go of
+    /// what it holds on the thread that calls this.
+    void Stop();
+
+private:
+    void Work();
+
+    const std::shared_ptr<Executor::Line> line_;
+    std::vector<std::jthread> threads_;
+};
+
+}  // namespace server
