@@ -136,7 +136,7 @@ void BackendService::OnClose(Peer& peer) {
     if (!client->working) {
         Lane& lane = LaneOf(client->calls.front().request);
         lane.Free(*client);
-        if (!frontStays) lane.waiting.Remove(client->group, client);
+        if (!frontStays) lane.waiting.Remove(client->block, client->group, client);
     }
     std::deque<Call> calls = std::exchange(client->calls, {});
     for (Call& call : calls) {
@@ -162,7 +162,7 @@ void BackendService::Enqueue(const std::shared_ptr<Client>& client) {
         Lane& lane = LaneOf(call.request);
         if (call.counted && (!client->peer || lane.HasPlaceFor(*client))) {
             if (client->peer) lane.Take(*client);
-            lane.waiting.Push(client->group, client);
+            lane.waiting.Push(client->block, client->group, client);
             return StartWaiting(lane);
         }
         Finish(*client, Share({.id = call.request.id, .error = kBusy}));

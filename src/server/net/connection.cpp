@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "server/address_group.h"
 
 namespace server {
 namespace {
@@ -49,7 +48,7 @@ void Connection::Start() {
     socket_.next_layer()
         .Encrypt(*site_.tls)
         .async_handshake(asio::ssl::stream_base::server,
-                         asio::bind_executor(site_.handshakes->For(AddressGroup(address_)), std::move(done)));
+                         asio::bind_executor(site_.handshakes->For(address_), std::move(done)));
 }
 
 void Connection::Cut() {

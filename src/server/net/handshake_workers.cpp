@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 
+#include "server/address_group.h"
 #include "server/fair_queue.h"
 
 namespace server {
@@ -25,8 +26,12 @@ struct HandshakeWorkers::Executor::Line {
 void HandshakeWorkers::Executor::Push(std::function<void()> step) const {
     const std::lock_guard lock(line_->mutex);
     if (line_->stopped) return;
-    line_->waiting.Push(*group_, std::move(step));
+    line_->waiting.Push(from_->first, from_->second, std::move(step));
     line_->changed.notify_one();
+}
+
+HandshakeWorkers::Executor HandshakeWorkers::For(const std::string& address) const {
+    return {line_, {AddressBlock(address), AddressGroup(address)}};
 }
 
 HandshakeWorkers::HandshakeWorkers(std::size_t threads) : line_(std::make_shared<Executor::Line>()) {
