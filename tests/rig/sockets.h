@@ -40,6 +40,12 @@ public:
     /// One binary WebSocket message of less than 64 KiB.
     bool SendMessage(std::string_view message);
 
+    /// The next whole message from the server, without its frames; empty once the server has ended the connection.
+    std::string ReadMessage();
+
+    /// Throws away what has arrived, without waiting for more, and says how many bytes that was.
+    std::size_t Discard();
+
 private:
     int descriptor_;
 };
