@@ -107,8 +107,8 @@ TEST_F(RoomListsOnLoopback, NothingOfAWrittenListStays) {
     EXPECT_LT(grown, kReaders * listBytes / 10) << "grown by " << grown << " bytes, a list is " << listBytes;
 }
 
-// The service asks its clock the time whenever it looks at a connection's lists, so how often it does shows what a
-// message and a round of lists cost.
+// The service reads its clock whenever it weighs whether lists may be sent, so how often it does shows what a message
+// and a round of lists cost it.
 TEST(RoomLists, APingCostsAsMuchHoweverManyConnectionsHaveListsWaiting) {
     constexpr int kAddresses = 4;
     // Each asks for as many as its allowance lets it at once, and a few of them make their address owe.
@@ -136,8 +136,9 @@ TEST(RoomLists, APingCostsAsMuchHoweverManyConnectionsHaveListsWaiting) {
         }
         network.Serve();
 
+        // Its lists wait, since its address owes.
         engine::Socket& pinger = *sockets.back();
-        while (pinger.Poll()) continue;
+        while (const auto event = pinger.Poll()) EXPECT_EQ(RoomsListed(event->data), std::nullopt);
         const int before = network.clockReads;
         pinger.Send(PacketOf({Ping{}}));
         network.Serve();
