@@ -71,10 +71,13 @@ private:
 };
 
 MemoryRooms::MemoryRooms()
-    : service_(
-          {.now = [this] { return server::Clock::time_point(std::chrono::microseconds(std::llround(seconds * 1e6))); },
-           .after = [this](server::Clock::duration,
-                           std::function<void()> task) { timers_.push_back(std::move(task)); }}) {}
+    : service_({.now =
+                    [this] {
+                        ++clockReads;
+                        return server::Clock::time_point(std::chrono::microseconds(std::llround(seconds * 1e6)));
+                    },
+                .after = [this](server::Clock::duration,
+                                std::function<void()> task) { timers_.push_back(std::move(task)); }}) {}
 
 MemoryRooms::~MemoryRooms() = default;
 

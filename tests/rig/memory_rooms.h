@@ -18,6 +18,7 @@ public:
     bool answering = true;  ///< While false the server reads nothing.
     int connectAttempts = 0;
     std::size_t bytesToClients = 0;
+    int clockReads = 0;                 ///< How often the service has asked the time.
     std::string address = "127.0.0.1";  ///< Where the connections made from now on come from.
 
     MemoryRooms();

@@ -117,6 +117,45 @@ void RawConnection::ResetOnClose() {
     setsockopt(descriptor_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
 }
 
+std::string RawConnection::ReadMessage() {
+    constexpr unsigned char kFinal = 0x80;
+    constexpr unsigned char kOpcode = 0x0F;
+    constexpr unsigned char kCloseOpcode = 0x08;
+    constexpr unsigned char kLength = 0x7F;
+    const auto take = [this](std::size_t count) {
+        std::string bytes(count, '\0');
+        for (std::size_t got = 0; got < count;) {
+            const ssize_t read = recv(descriptor_, bytes.data() + got, count - got, 0);
+            if (read < 0 && errno == EAGAIN) throw std::runtime_error("the server neither answers nor hangs up");
+            if (read <= 0) return std::string();
+            got += read;
+        }
+        return bytes;
+    };
+    std::string message;
+    for (bool final = false; !final;) {
+        const std::string head = take(2);
+        if (head.empty() || (head[0] & kOpcode) == kCloseOpcode) return {};
+        final = head[0] & kFinal;
+        // Frames from a server are never masked.
+        std::uint64_t length = head[1] & kLength;
+        if (length >= 126) {
+            const std::string extended = take(length == 126 ? 2 : 8);
+            length = 0;
+            for (const char byte : extended) length = length << 8 | static_cast<unsigned char>(byte);
+        }
+        message += take(length);
+    }
+    return message;
+}
+
+std::size_t RawConnection::Discard() {
+    std::size_t discarded = 0;
+    char chunk[64 * 1024];
+    for (ssize_t count; (count = recv(descriptor_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0;) discarded += count;
+    return discarded;
+}
+
 HttpReply Fetch(const std::string& serverUrl, std::string_view target, std::string_view headers,
                 std::string_view body) {
     RawConnection connection(serverUrl);

@@ -47,6 +47,12 @@ public:
     /// server learns no more than that the client is gone.
     void ResetOnClose();
 
+    /// The next whole message from the server, without its frames; empty once the server has ended the connection.
+    std::string ReadMessage();
+
+    /// Throws away what has arrived, without waiting for more, and says how many bytes that was.
+    std::size_t Discard();
+
 private:
     int descriptor_;
 };

@@ -13,6 +13,7 @@
 #include "app/native/native_network.h"
 #include "bench/forked_server.h"
 #include "protocol/rooms/codec.h"
+#include "rig/backend_probe.h"
 #include "rig/room_packets.h"
 #include "rig/sockets.h"
 #include "server/rooms/directory.h"
@@ -289,6 +290,157 @@ void MeasureListAttack(int seconds) {
     std::fflush(stdout);
 }
 
+/// Every listed room that a list of them all holds, made from addresses of their own: a list is about 380 KB.
+constexpr int kListedRooms = 980;
+/// Addresses that each open as many connections as one may, which all have lists waiting.
+constexpr int kListingAddresses = 8;
+constexpr int kListingConnections = 128;
+/// Far more lists than an address's allowance pays for while the bench runs.
+constexpr int kListsWaitingEach = 8;
+/// As often as a racing client sends.
+constexpr double kListingPingsPerSecond = 20;
+constexpr char kListWitness[] = "127.0.0.2";
+/// Within what one connection may send, to the rooms and to the backend alike.
+constexpr double kWitnessRoundsPerSecond = 40;
+
+/// Pings connections one after the other, each so many times a second, so that the pings come spread out as those
+/// of independent devices do.
+class PingsInTurn {
+public:
+    explicit PingsInTurn(double perSecondEach) : rate_(perSecondEach) {}
+
+    /// False when one of the connections has been closed. What they were sent meanwhile is thrown away.
+    bool Send(const std::vector<std::unique_ptr<rig::RawConnection>>& connections) {
+        if (connections.size() != count_) {
+            count_ = connections.size();
+            since_ = Now();
+            sent_ = 0;
+        }
+        for (const double due = (Now() - since_) * rate_ * count_; sent_ < due; ++sent_) {
+            rig::RawConnection& connection = *connections[sent_ % count_];
+            connection.Discard();
+            if (!connection.SendMessage(ping_)) return false;
+        }
+        return true;
+    }
+
+private:
+    const std::string ping_ = rig::PacketOf({protocol::rooms::Ping{}});
+    double rate_;
+    std::size_t count_ = 0;
+    double since_ = 0;
+    std::size_t sent_ = 0;
+};
+
+/// Holds the listed rooms and, while told to, keeps connections from other addresses that each have lists waiting,
+/// reads whatever they are sent and pings from all of them.
+class WaitingLists {
+public:
+    explicit WaitingLists(const std::string& url) : thread_([=, this](std::stop_token stop) { Run(stop, url); }) {}
+
+    std::atomic<bool> ready = false;
+    std::atomic<bool> failed = false;
+    std::atomic<bool> attacking = false;
+    std::atomic<std::size_t> listersOpen = 0;
+
+private:
+    void Run(std::stop_token stop, const std::string& url) try {
+        using namespace protocol::rooms;
+        std::vector<std::unique_ptr<rig::RawConnection>> holders;
+        for (int room = 1; room <= kListedRooms; ++room) {
+            const auto group = (room - 1) / server::rooms::Directory::kRoomsPerGroup;
+            auto& holder =
+                *holders.emplace_back(std::make_unique<rig::RawConnection>(url, fmt::format("127.0.0.{}", 10 + group)));
+            if (!holder.Upgrade(kPath) || !holder.SendMessage(rig::PacketOf({Hello{}, Enter{rig::LongRoom(room)}}))) {
+                throw std::runtime_error("a room was not made");
+            }
+        }
+        ready = true;
+
+        std::vector<Request> asking(1 + kListsWaitingEach, ListRooms{"a", ""});
+        asking.front() = Hello{};
+        const std::string lists = rig::PacketOf(asking);
+        std::vector<std::unique_ptr<rig::RawConnection>> listers;
+        // Rooms whose holders fall silent are closed.
+        PingsInTurn holderPings(1 / kHolderPingSeconds), listerPings(kListingPingsPerSecond);
+        while (!stop.stop_requested()) {
+            if (attacking && listers.empty()) {
+                for (int address = 0; address < kListingAddresses; ++address) {
+                    for (int connection = 0; connection < kListingConnections; ++connection) {
+                        auto& lister = *listers.emplace_back(
+                            std::make_unique<rig::RawConnection>(url, fmt::format("127.0.0.{}", 40 + address)));
+                        if (!lister.Upgrade(kPath) || !lister.SendMessage(lists)) {
+                            throw std::runtime_error("a connection with lists waiting was refused");
+                        }
+                    }
+                }
+            } else if (!attacking) {
+                listers.clear();
+            }
+            listersOpen = listers.size();
+            if (!listerPings.Send(listers)) throw std::runtime_error("a connection with lists waiting was closed");
+            if (!holderPings.Send(holders)) throw std::runtime_error("a room's holder was closed");
+            Sleep(0.001);
+        }
+    } catch (const std::exception& error) {
+        fmt::print("{}\n", error.what());
+        failed = true;
+    }
+
+    std::jthread thread_;
+};
+
+/// Prints how fast another address's room pings and backend gets are answered before, while and after eight
+/// addresses keep many more lists waiting than they may have sent.
+void MeasureWaitingLists(int seconds) {
+    using namespace protocol::rooms;
+    const ForkedServer server({}, ForkedServer::AddressLimits::AsShipped);
+    WaitingLists attack(server.url());
+    while (!attack.ready && !attack.failed) Sleep(0.05);
+
+    rig::RawConnection rooms(server.url(), kListWitness);
+    rig::BackendProbe tables(server.url(), services::NewSecret(), kListWitness);
+    const std::string row = tables.AddPlayer({{"playername", "witness"}});
+    const std::string ping = rig::PacketOf({Ping{}});
+    if (attack.failed || !rooms.Upgrade(kPath) || !rooms.SendMessage(rig::PacketOf({Hello{}})) ||
+        rooms.ReadMessage().empty()) {
+        return (void)fmt::print("the witness of waiting lists could not start\n");
+    }
+    const auto milliseconds = [](const auto& call) {
+        const double start = Now();
+        call();
+        return static_cast<float>((Now() - start) * 1e3);
+    };
+
+    fmt::print("\n{} listed rooms; {} addresses of {} connections, each with {} lists waiting and {} pings a second:\n",
+               kListedRooms, kListingAddresses, kListingConnections, kListsWaitingEach, kListingPingsPerSecond);
+    fmt::print("another address  room median ms  99% ms  get median ms  99% ms  server busy\n");
+    for (const char* phase : {"before", "during", "after"}) {
+        attack.attacking = phase == std::string_view("during");
+        const std::size_t listers = attack.attacking ? kListingAddresses * kListingConnections : 0;
+        while (attack.listersOpen != listers && !attack.failed) Sleep(0.01);
+        std::vector<float> roundTrips, gets;
+        const double start = Now(), processorBefore = server.ProcessorSeconds();
+        for (double round = start; Now() < start + seconds && !attack.failed; round += 1 / kWitnessRoundsPerSecond) {
+            Sleep(std::max(0.0, round - Now()));
+            roundTrips.push_back(milliseconds([&] {
+                if (!rooms.SendMessage(ping) || rooms.ReadMessage().empty()) throw std::runtime_error("no pong");
+            }));
+            gets.push_back(milliseconds([&] {
+                const auto got = tables.Get(protocol::backend::kPlayersTable, row);
+                if (got.error) throw std::runtime_error("the witness's get failed: " + *got.error);
+            }));
+        }
+        if (attack.failed) return;
+        const double busy = (server.ProcessorSeconds() - processorBefore) / (Now() - start);
+        const auto [roomMedian, room99] = Percentiles(roundTrips, roundTrips.size());
+        const auto [getMedian, get99] = Percentiles(gets, gets.size());
+        fmt::print("{:>15} {:15.1f} {:7.1f} {:14.1f} {:7.1f} {:11.0f}%\n", phase, roomMedian, room99, getMedian, get99,
+                   busy * 100);
+    }
+    std::fflush(stdout);
+}
+
 void AllowManySockets() {
     rlimit files;
     if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
@@ -314,6 +466,7 @@ void RunRooms(const RoomsOptions& options) {
     }
     if (options.search) fmt::print("Most players held with 99% within {} ms: {}\n", kTargetMilliseconds, held);
     MeasureListAttack(options.seconds);
+    MeasureWaitingLists(options.seconds);
 }
 
 }  // namespace bench

@@ -59,18 +59,20 @@ void RoomsService::OnMessage(Peer& peer, std::string_view message) {
     if (const Offence offence = TakePacket(session, message); !offence.empty()) {
         LeaveRoom(session);
         session.listsWanted.clear();
+        UnmarkDue(session);
         session.mailbox.Flush();
         peer.Close(offence);
     }
-    // Only now, since sending a list empties the mailbox, and what one packet causes for others goes out together.
-    if (!session.listsWanted.empty()) ServeLists();
+    // Only now, since sending a list empties the mailbox, and what one packet causes for others goes out together. A
+    // message earns its group one turn and no more, so that it costs the same however many connections wait.
+    if (session.due) TakeTurn(session.lists, time_.now());
     postman_.Deliver();
 }
 
 void RoomsService::OnClose(Peer& peer) {
     Session& session = sessions_.at(&peer);
     LeaveRoom(session);
-    std::erase(listWaiters_, &session);
+    UnmarkDue(session);
     // The group's allowance outlives its connections until it is whole again, so a new connection gets no fresh one.
     const auto group = groups_.find(session.group);
     if (--group->second.sessions == 0 && group->second.listBytes.IsFull(time_.now())) groups_.erase(group);
@@ -126,37 +128,76 @@ RoomsService::Offence RoomsService::Take(Session& session, Ping) {
 RoomsService::Offence RoomsService::Take(Session& session, ListRooms request) {
     if (session.listsWanted.size() == kMaxListsWanted) return "too many lists wanted";
     session.listsWanted.push_back(std::move(request));
-    if (session.listsWanted.size() == 1) listWaiters_.push_back(&session);
+    MarkDue(session);
     return {};
 }
 
-void RoomsService::ServeLists() {
-    for (std::size_t turns = listWaiters_.size(); turns > 0; --turns) {
-        Session* session = listWaiters_.front();
-        listWaiters_.pop_front();
-        if (session->listsWanted.empty()) continue;
-        if (!SendList(*session) || !session->listsWanted.empty()) listWaiters_.push_back(session);
-    }
-    if (listWaiters_.empty() || std::exchange(listRoundSet_, true)) return;
-    time_.after(kListRound, [this] {
-        listRoundSet_ = false;
-        ServeLists();
-        postman_.Deliver();
-    });
+void RoomsService::MarkDue(Session& session) {
+    if (session.listsWanted.empty() || session.listOnItsWay || session.due) return;
+    Group& group = session.lists;
+    session.due = group.listsDue.insert(group.listsDue.end(), &session);
+    if (!group.turn) group.turn = groupsDue_.insert(groupsDue_.end(), &group);
+    SetListRound();
 }
 
-bool RoomsService::SendList(Session& session) {
-    TokenBucket& allowance = session.lists.listBytes;
-    const Clock::time_point now = time_.now();
-    if (!session.listOnItsWay.expired() || allowance.Owes(now)) return false;
-    const SharedMessage listing = directory_.ListPacket(session.listsWanted.front());
-    session.listsWanted.pop_front();
-    allowance.Charge(now, static_cast<double>(listing->size()));
-    // A pointer of this connection's own to the shared bytes, so that it shows when they have been written.
-    const SharedMessage sent(listing.get(), [listing](const std::string*) {});
-    session.listOnItsWay = sent;
-    session.mailbox.PostPacket(sent);
+void RoomsService::UnmarkDue(Session& session) {
+    if (!session.due) return;
+    Group& group = session.lists;
+    group.listsDue.erase(*std::exchange(session.due, std::nullopt));
+    if (group.listsDue.empty()) groupsDue_.erase(*std::exchange(group.turn, std::nullopt));
+}
+
+bool RoomsService::TakeTurn(Group& group, Clock::time_point now) {
+    if (group.listBytes.Owes(now)) return false;
+    Session& session = *group.listsDue.front();
+    UnmarkDue(session);
+    if (group.turn) groupsDue_.splice(groupsDue_.end(), groupsDue_, *group.turn);
+    SendList(session, now);
     return true;
+}
+
+void RoomsService::SendList(Session& session, Clock::time_point now) {
+    SharedMessage listing = directory_.ListPacket(session.listsWanted.front());
+    session.listsWanted.pop_front();
+    session.lists.listBytes.Charge(now, static_cast<double>(listing->size()));
+    session.listOnItsWay = true;
+    // A pointer of this connection's own to the shared bytes, which tells the session when the connection lets go of
+    // them, written or dropped with the connection. Nothing else refers to this pointer, so its deleter, and with it
+    // the share of the list, goes at that moment too.
+    const std::string* bytes = listing.get();
+    SharedMessage sent(
+        bytes, [this, listing = std::move(listing), addressee = std::weak_ptr(session.addressee)](const std::string*) {
+            if (const std::shared_ptr<Session*> session = addressee.lock()) ListWritten(**session);
+        });
+    session.mailbox.PostPacket(std::move(sent));
+}
+
+void RoomsService::ListWritten(Session& session) {
+    session.listOnItsWay = false;
+    MarkDue(session);
+}
+
+void RoomsService::ServeListRound() {
+    const Clock::time_point now = time_.now();
+    for (std::size_t owing = 0; owing < groupsDue_.size();) {
+        if (TakeTurn(*groupsDue_.front(), now)) {
+            owing = 0;
+        } else {
+            // It keeps its place in the next round; skipping it costs no more than this.
+            groupsDue_.splice(groupsDue_.end(), groupsDue_, groupsDue_.begin());
+            ++owing;
+        }
+    }
+}
+
+void RoomsService::SetListRound() {
+    if (std::exchange(listRoundSet_, true)) return;
+    time_.after(kListRound, [this] {
+        listRoundSet_ = false;
+        ServeListRound();
+        if (!groupsDue_.empty()) SetListRound();
+        postman_.Deliver();
+    });
 }
 
 RoomsService::Offence RoomsService::Take(Session& session, Enter request) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <list>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -26,15 +27,23 @@ public:
     void OnTick(Clock::time_point now) override;
 
 private:
+    struct Session;
+
     /// The connections of one address group, which share what lists may cost.
     struct Group {
         TokenBucket listBytes;
         std::size_t sessions = 0;
+        std::list<Session*> listsDue;  ///< Those that want a list and have none on its way, each once, oldest first.
+        std::optional<std::list<Group*>::iterator> turn;  ///< Its place among the groups with lists due, if it has.
     };
 
     struct Session {
         Session(Peer& peer, rooms::Postman& postman, TokenBucket bucket, std::string inGroup, Group& listsOfGroup)
-            : mailbox(peer, postman), allowance(bucket), group(std::move(inGroup)), lists(listsOfGroup) {}
+            : mailbox(peer, postman),
+              allowance(bucket),
+              group(std::move(inGroup)),
+              lists(listsOfGroup),
+              addressee(std::make_shared<Session*>(this)) {}
 
         rooms::Mailbox mailbox;
         TokenBucket allowance;
@@ -43,7 +52,10 @@ private:
         bool greeted = false;
         rooms::Room* room = nullptr;
         std::deque<protocol::rooms::ListRooms> listsWanted;  ///< Oldest first.
-        std::weak_ptr<const std::string> listOnItsWay;       ///< Expires once the connection has written it.
+        bool listOnItsWay = false;                           ///< Until the connection has written it.
+        std::optional<std::list<Session*>::iterator> due;    ///< Its place among its group's lists due.
+        /// What a list on its way knows of the session, which may end before the connection has written the list.
+        std::shared_ptr<Session*> addressee;
     };
 
     /// Why the connection must end; empty when it may go on.
@@ -60,17 +72,23 @@ private:
 
     void LeaveRoom(Session& session);
 
-    /// Sends the lists that are wanted, one to each connection in turn, as far as their groups can pay for them; the
-    /// rest wait for a later round.
-    void ServeLists();
-    bool SendList(Session& session);
+    /// Puts the session in its group's line for lists, if it wants one and may have it now.
+    void MarkDue(Session& session);
+    void UnmarkDue(Session& session);
+    /// Sends the next list that the group's connections are due, if the group can pay for it. One must be due.
+    bool TakeTurn(Group& group, Clock::time_point now);
+    void SendList(Session& session, Clock::time_point now);
+    void ListWritten(Session& session);
+    /// The groups that can pay take turns, a list each, until every group that is left owes for what it has had.
+    void ServeListRound();
+    void SetListRound();
 
     rooms::Timekeeper time_;
     rooms::Postman postman_{time_};
     rooms::Directory directory_;
     std::unordered_map<const Peer*, Session> sessions_;
     std::unordered_map<std::string, Group> groups_;
-    std::deque<Session*> listWaiters_;  ///< Each session that wants a list, once.
+    std::list<Group*> groupsDue_;  ///< The groups with lists due, in turn.
     bool listRoundSet_ = false;
 };
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 
 #include <fmt/core.h>
@@ -35,6 +36,17 @@ bool WasClosed(engine::Socket& socket) {
     return false;
 }
 
+/// Whether it was closed without a list, which would have come before.
+bool WasClosedUnlisted(engine::Socket& socket) {
+    while (const auto event = socket.Poll()) {
+        if (event->kind == engine::SocketEvent::Kind::Closed) return true;
+        const auto notices = DecodeNotices(event->data).value_or(std::vector<Notice>{});
+        if (std::ranges::any_of(notices, [](const Notice& notice) { return std::holds_alternative<RoomList>(notice); }))
+            return false;
+    }
+    return false;
+}
+
 TEST(RoomsAbuse, AnOffenceCostsItsConnectionAndNoOther) {
     std::vector<Request> manyObjects;
     for (int serial = 0; serial <= int(kMaxObjectsPerPlayer); ++serial) manyObjects.push_back(Object{serial});
@@ -53,6 +65,7 @@ TEST(RoomsAbuse, AnOffenceCostsItsConnectionAndNoOther) {
         {"too many properties",
          InWorld({SetPlayerProperties{TableOf(20, "a")}, SetPlayerProperties{TableOf(20, "b")}})},
         {"too many lists", InWorld(std::vector<Request>(20, ListRooms{}))},
+        {"a list, then an offence", PacketOf({Hello{}, ListRooms{}, RaiseEvent{}})},
     };
 
     rig::MemoryRooms network;
@@ -62,7 +75,7 @@ TEST(RoomsAbuse, AnOffenceCostsItsConnectionAndNoOther) {
         const auto offender = network.Connect("");
         offender->Send(packet);
         network.Serve();
-        EXPECT_TRUE(WasClosed(*offender)) << name;
+        EXPECT_TRUE(WasClosedUnlisted(*offender)) << name;
     }
 
     // Filling the room's properties must not turn the next honest write into an offence.
