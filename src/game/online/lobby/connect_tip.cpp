@@ -127,8 +127,9 @@ void ConnectTip::OnJoinedLobby() {
 
 void ConnectTip::OnCreateRoomFailed(services::Refusal code, std::string_view message) {
     Log("{}+++++{}", static_cast<int>(code), message);
-    if (const auto panel = UIMgr::GetPanel<W_CreateRoom>(); panel && code == services::Refusal::NameTaken) {
-        panel->ShowNameTip(TextKey::failedNameHave);
+    if (const auto panel = UIMgr::GetPanel<W_CreateRoom>()) {
+        if (code == services::Refusal::NameTaken) panel->ShowNameTip(TextKey::failedNameHave);
+        if (code == services::Refusal::BlankName) panel->ShowNameTip(TextKey::failedNameNull);
     }
     Close();
 }
