@@ -10,6 +10,7 @@
 #include "game/online/lobby/w_create_room.h"
 #include "game/online/lobby/w_find_room.h"
 #include "game/online/multiplayer.h"
+#include "game/online/presentation.h"
 #include "game/online/pun_player_prop.h"
 #include "game/online/rooms/waiting_room_panels.h"
 #include "game/racing/race_mode.h"
@@ -118,6 +119,13 @@ void ConnectTip::ShowRoom() {
         case RoomType::DEFAULT: roomUI = UIMgr::OpenPanel<W_Room>()->object(); break;
         case RoomType::FindRoom: break;
     }
+}
+
+// Whether the server could not be reached or the connection dropped on the way into a room, the spinner is all that
+// the player sees, and it would otherwise vanish without a word.
+void ConnectTip::OnDisconnected() {
+    ShowDisconnectedTip();
+    Close();
 }
 
 void ConnectTip::OnJoinedLobby() {
