@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/host/window_place.h"
 #include "engine/input/input.h"
 
 namespace app {
@@ -20,6 +21,9 @@ using EventKind = InputEvent::Kind;
 
 constexpr int kMousePointer = -1;
 constexpr int kUsualRefreshRate = 60;
+/// How many deliveries of events a window waits for its manager to tell the size of the frame that it added, which
+/// takes a moment after the window shows. Past that the window keeps its place, and any resize is the player's.
+constexpr int kDeliveriesAwaitingTheFrame = 30;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     static const std::map<SDL_Keycode, Key> kKeys{{SDLK_UP, Key::Up},
@@ -41,6 +45,13 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     return key == kKeys.end() ? std::nullopt : std::optional(key->second);
 }
 
+/// On the first display, where a window opens unless told otherwise.
+std::optional<engine::WindowPlace> PlaceOnDisplay(ivec2 preferred, engine::WindowFrame frame) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
+    return engine::PlaceWindow(preferred, {usable.x, usable.y}, {usable.w, usable.h}, frame);
+}
+
 }  // namespace
 
 Window::Window(ivec2 size, Kind kind) {
@@ -50,7 +61,7 @@ Window::Window(ivec2 size, Kind kind) {
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !TryOpen(size)) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !TryOpen(size, kind)) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
         throw std::runtime_error("cannot open a window with OpenGL ES 3: " + reason);
@@ -62,7 +73,7 @@ Window::Window(ivec2 size, Kind kind) {
     SDL_StopTextInput();
 }
 
-bool Window::TryOpen(ivec2 size) {
+bool Window::TryOpen(ivec2 size, Kind kind) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -72,11 +83,32 @@ bool Window::TryOpen(ivec2 size) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    window_ = SDL_CreateWindow("Passlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    // Without a display the size is the picture's, and nothing limits it.
+    const bool onDisplay = kind == Kind::OnScreen && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+    const std::optional<engine::WindowPlace> place = onDisplay ? PlaceOnDisplay(size, {}) : std::nullopt;
+    window_ = SDL_CreateWindow("Passlane", place ? place->position.x : SDL_WINDOWPOS_CENTERED,
+                               place ? place->position.y : SDL_WINDOWPOS_CENTERED, place ? place->size.x : size.x,
+                               place ? place->size.y : size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) Close();
+    if (context_ && place) {
+        preferredSize_ = size;
+        FitFrame();
+    }
     return context_ != nullptr;
+}
+
+void Window::FitFrame() {
+    engine::WindowFrame frame;
+    const bool told = SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+                      (frame.top > 0 || frame.left > 0 || frame.bottom > 0 || frame.right > 0);
+    if (!told && ++deliveriesAwaitingTheFrame_ < kDeliveriesAwaitingTheFrame) return;
+    const ivec2 preferred = *std::exchange(preferredSize_, std::nullopt);
+    const std::optional<engine::WindowPlace> place = told ? PlaceOnDisplay(preferred, frame) : std::nullopt;
+    if (!place) return;
+    SDL_SetWindowSize(window_, place->size.x, place->size.y);
+    SDL_SetWindowPosition(window_, place->position.x, place->position.y);
 }
 
 void Window::Close() {
@@ -127,6 +159,7 @@ bool Window::DeliverEvents(engine::Engine& engine) {
             case SDL_WINDOWEVENT_FOCUS_LOST: engine::input().ReleaseAll(); break;
         }
     }
+    if (preferredSize_) FitFrame();
     return true;
 }
 

@@ -15,7 +15,8 @@ class Window {
 public:
     enum class Kind { OnScreen, OffScreen };
 
-    /// Throws when there is no display to open it on, or no OpenGL ES 3.
+    /// Throws when there is no display to open it on, or no OpenGL ES 3. On a display it opens at that size where the
+    /// part of the display that task bars leave can hold it, and else at the largest size of the same shape that fits.
     Window(engine::ivec2 size, Kind kind);
     ~Window();
     Window(const Window&) = delete;
@@ -33,7 +34,10 @@ public:
     static void OpenUrl(const std::string& url);
 
 private:
-    bool TryOpen(engine::ivec2 size);
+    bool TryOpen(engine::ivec2 size, Kind kind);
+    /// Once the window manager tells what its frame adds, moves the window and shrinks it as far as the frame too has
+    /// to fit the usable area.
+    void FitFrame();
     void Close();
     void DeliverInput(const SDL_Event& event);
     engine::vec2 pixelsPerPoint() const;
@@ -41,6 +45,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::optional<engine::ivec2> preferredSize_;  ///< While the frame may still have to be fitted.
+    int deliveriesAwaitingTheFrame_ = 0;
 };
 
 }  // namespace app

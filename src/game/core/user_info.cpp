@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/pool.h"
+#include "engine/core/utf8.h"
 #include "engine/render/camera.h"
 #include "game/cloud/backend.h"
 #include "game/core/config/get_config.h"
@@ -16,6 +17,7 @@
 #include "game/ui/frame/w_top_ui.h"
 #include "game/ui/tips/legacy/coin_windows.h"
 #include "game/ui/tips/w_image_tip.h"
+#include "protocol/names.h"
 
 namespace game {
 namespace {
@@ -85,6 +87,12 @@ bool UserInfo::OwnsCar(int carId) {
 
 void UserInfo::GrantCar(int carId) {
     store().SetInt(ISBUYCAR + std::to_string(carId), 1);
+}
+
+std::string UserInfo::userName() const {
+    const std::string stored = store().GetText(NAME);
+    const std::string_view name = TrimWhiteSpace(stored);
+    return protocol::IsBlankName(name) ? "" : std::string(name);
 }
 
 const std::string& UserInfo::objectID() {

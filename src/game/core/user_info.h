@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/utf8.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/store.h"
 #include "game/core/game_inst.h"
@@ -83,8 +82,9 @@ public:
 
     // The player online.
 
-    /// A name saved with white space around it, before names were trimmed, reads without it.
-    std::string userName() const { return std::string(TrimWhiteSpace(store().GetText(NAME))); }
+    /// A name saved with white space around it, before names were trimmed, reads without it, and one that shows
+    /// nothing, saved before that was checked, reads as none.
+    std::string userName() const;
     void setUserName(const std::string& name) { store().SetText(NAME, name); }
     /// The id of the player's backend row. The first one seen in a run stays for that run.
     static const std::string& objectID();

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "protocol/names.h"
 #include "server/backend/refusal.h"
 #include "server/backend/secrets.h"
 
@@ -13,6 +14,13 @@ namespace {
 namespace backend = protocol::backend;
 
 constexpr std::size_t kMinSecretBytes = 32;
+
+/// A name that shows nothing would stand on the boards as an empty line. A write without a name leaves the row's as it
+/// is, so rows that were given one before this was checked keep it.
+void CheckPlayerName(const Row& row) {
+    const std::optional<std::string> name = backend::ValueOf<std::string>(row, "playername");
+    if (name && protocol::IsBlankName(*name)) throw Refusal("a player's name must show at least one character");
+}
 
 const Column& Indexed(const Table& table, const std::string& name, Column::Index use) {
     const Column& column = table.ColumnNamed(name);
@@ -59,11 +67,13 @@ void Tables::SetVersion(const std::string& rowId, const std::string& version) {
 
 Row Tables::CreatePlayer(const Request& request, const std::string& address) {
     if (request.secret.size() < kMinSecretBytes) throw Refusal("a new row needs the installation's secret");
+    CheckPlayerName(request.row);
     newPlayers_.Charge(address);
     return database_.Insert(kPlayers, NewRowId(), request.row, HashToken(request.secret)).value();
 }
 
 Row Tables::UpdatePlayer(const Request& request) {
+    CheckPlayerName(request.row);
     const auto updated = database_.Merge(kPlayers, request.row, "objectId = ? AND guard = ?",
                                          {request.rowId, HashToken(request.secret)});
     if (updated) return *updated;

@@ -1,5 +1,6 @@
 #include "server/rooms/directory.h"
 
+#include "protocol/names.h"
 #include "protocol/rooms/codec.h"
 
 namespace server::rooms {
@@ -37,6 +38,8 @@ Directory::Outcome Directory::Find(const CreateRoom& request, const std::string&
         options.listedProperties.size() > kMaxListedProperties) {
         return Refusal::BadRequest;
     }
+    // A room whose name shows nothing could not be told from another in any list.
+    if (!request.name.empty() && protocol::IsBlankName(request.name)) return Refusal::BlankName;
     if (byName_.contains(request.name)) return Refusal::NameTaken;
     const auto held = roomsHeld_.find(group);
     if (entries_.size() >= kMaxRooms || (held != roomsHeld_.end() && held->second >= roomsPerGroup_)) {

@@ -2,6 +2,7 @@
 #include "game/core/language/get_language.h"
 #include "game/core/panels/ui_mgr.h"
 #include "game/ui/first_start/w_set_name.h"
+#include "rig/blank_names.h"
 
 namespace game {
 namespace {
@@ -89,6 +90,28 @@ TEST_F(FirstStartTest, ANameIsSavedWithoutTheWhiteSpaceAroundItAndABlankOneAsNon
     const std::vector<rig::AnyRow> rows = rival.Find(kPlayersTable).value;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].At("playername"), "Ann Lee");
+}
+
+TEST_F(FirstStartTest, ANameThatShowsNothingIsBlankWhileOneWithAnInvisibleCharacterInsideIsTaken) {
+    LaunchToMenu(ReturningPlayer({{"NAME", "\u3164 \u200B"}}));
+    ASSERT_TRUE(Sees("W_SetName")) << "a name that shows nothing, saved before, counts as none";
+    EXPECT_EQ(panel().userName->text(), "");
+    Fill("userName", "Ann");
+    for (const std::string& name : rig::BlankNames()) {
+        Fill("userName", name);
+        EXPECT_EQ(TextAt("nameTipText"), "Please enter a name") << name;
+        EXPECT_EQ(panel().userName->text(), "Ann") << name;
+    }
+    for (const std::string& name : rig::kNamesWithAnInvisibleInside) {
+        Fill("userName", name);
+        EXPECT_FALSE(Sees("nameTipText")) << name;
+        EXPECT_TRUE(panel().OKButton->interactable()) << name;
+    }
+    Tap("W_SetName/OKButton");
+    Wait(0.1);
+    const std::string saved = rig::kNamesWithAnInvisibleInside.back();
+    EXPECT_EQ(Stored("NAME"), saved);
+    EXPECT_EQ(rival.Find(kPlayersTable).value.at(0).At("playername"), saved);
 }
 
 TEST_F(FirstStartTest, OkDoesNotSaveTheNameBeforeTheOneJustTyped) {

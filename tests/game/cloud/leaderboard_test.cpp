@@ -37,12 +37,12 @@ protected:
                          {"onlineUseCar", -1},
                          {"onlineUseTime", "12 s"},
                          {"speedScore", 300}});
-        const std::string own = rival.AddPlayer({{"playername", "Tester"},
-                                                 {"score", 800},
-                                                 {"useCar", 1},
-                                                 {"useTime", "83.25"},
-                                                 {"chengjiu", 8},
-                                                 {"onlineScore", 5}});
+        own = rival.AddPlayer({{"playername", "Tester"},
+                               {"score", 800},
+                               {"useCar", 1},
+                               {"useTime", "83.25"},
+                               {"chengjiu", 8},
+                               {"onlineScore", 5}});
         LaunchToMenu(support::ReturningPlayer({{"OBJECTID", own}, {"ONLINESCORE", 5}, {"ONLINEUSETIME", 61}}));
     }
 
@@ -53,6 +53,8 @@ protected:
     }
 
     static W_Ranking& panel() { return *UIMgr::GetPanel<W_Ranking>(); }
+
+    std::string own;  ///< The player's row.
 };
 
 TEST_F(LeaderboardTest, ListsEachBoardInOrderWithTheOwnPlaceAndSurvivesOddRows) {
@@ -81,6 +83,16 @@ TEST_F(LeaderboardTest, ListsEachBoardInOrderWithTheOwnPlaceAndSurvivesOddRows) 
     Wait(0.1);
     EXPECT_EQ(panel().onlineScroll->content().childCount(), 2);
     EXPECT_EQ(TextAt("RankingText"), "1");
+}
+
+TEST_F(LeaderboardTest, TheFooterGivesTheTimeOfTheOwnBestAsTheListDoes) {
+    // The stored time has whole seconds only. A best above the listed one has not reached the board yet.
+    for (const auto& [best, time] : {std::pair{800, "00:01:23.2"}, {900, "00:01:23.0"}}) {
+        LaunchToMenu(support::ReturningPlayer({{"OBJECTID", own}, {"BESTSCORE", best}, {"USETIME", 83}}));
+        TapScoreTab();
+        EXPECT_EQ(Lines(panel().RankingScroll->content()).at(0), "1. Tester 800 car 00:01:23.2 SS");
+        EXPECT_EQ(TextAt("Footer/Score") + " " + TextAt("Footer/useTime"), fmt::format("{} {}", best, time));
+    }
 }
 
 TEST_F(LeaderboardTest, ClosesWhenItsQueryFailsAndOpensAgainFromItsTab) {

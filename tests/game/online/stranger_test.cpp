@@ -4,6 +4,7 @@
 
 #include "engine/core/pool.h"
 #include "engine/core/time.h"
+#include "engine/ui/input_field.h"
 #include "game/core/loading_manager.h"
 #include "game/core/user_info.h"
 #include "game/online/lobby/connect_tip.h"
@@ -19,6 +20,7 @@
 #include "game/racing/road/car_move_distance.h"
 #include "game/racing/road/ground_manager.h"
 #include "game/ui/results/jiesuan.h"
+#include "rig/blank_names.h"
 #include "rig/sockets.h"
 #include "support/game_test.h"
 
@@ -352,6 +354,24 @@ TEST_F(Stranger, ARoomNameThatIsBlockedOrTakenIsExplained) {
     Tap("W_CreateRoom/CreateRoomButton");
     Until([&] { return !Sees("W_ConnectTip"); });
     EXPECT_EQ(TextAt("nameTipText"), "That name is already taken");
+}
+
+TEST_F(Stranger, ARoomNameThatShowsNothingIsBlankAndOneWithAnInvisibleCharacterInsideIsTaken) {
+    const auto name = [&](const std::string& text) {
+        Tap("W_CreateRoom/RoomNameInputField");
+        engine::InputField::Focused()->setText(text);
+        Do("key Return");
+    };
+    Tap("W_CreateOrJoinRoom/CreateRoomButton");
+    for (const std::string& blank : rig::BlankNames()) {
+        name(blank);
+        EXPECT_EQ(TextAt("RoomNameInputField"), "Tester") << blank;
+        EXPECT_EQ(TextAt("nameTipText"), "Please enter a name") << blank;
+    }
+    name(rig::kNamesWithAnInvisibleInside.front());
+    Tap("W_CreateRoom/CreateRoomButton");
+    Until([&] { return Sees("W_Room"); });
+    EXPECT_EQ(CurrentRoom().name(), rig::kNamesWithAnInvisibleInside.front());
 }
 
 TEST_F(Stranger, TheAutomaticRegionKeepsTheOneChosenBefore) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "play/online/fixture.h"
+#include "protocol/server_url.h"
 #include "rig/slow_link.h"
 
 namespace play {
@@ -197,11 +198,22 @@ TEST_F(OnlineFailures, AKilledServerEmptiesWaitingRoomsAndRacesButLeavesResultsO
     done.Tap("WorldJiesuan/home");
     done.AwaitSight("W_DownUI");
 
-    // A new try finds no server and ends where it began.
+    // A new try finds no server, says so and ends where it began.
     ranked.Tap("W_GameMode/NetworkButton");
-    ranked.Await("the try to end", [&] { return !ranked.IsOpen("W_ConnectTip"); });
-    EXPECT_FALSE(ranked.IsOpen("W_CreateOrJoinRoom"));
+    ExpectToldAndFree(ranked);
     ranked.Tap("W_GameMode/NetworkButton");
+}
+
+TEST_F(OnlineFailures, AServerThatCannotBeReachedIsToldAndTheNextPressTriesAgain) {
+    Racer& ann = Arrive("Ann");
+    KillServer();
+    ExpectToldAndFree(ann);
+    ann.Tap("W_GameMode/NetworkButton");
+    ExpectToldAndFree(ann);
+
+    const rig::ServerProcess again(":memory:", protocol::ServerUrl::Parse(server.url())->address.ToString());
+    ann.Tap("W_GameMode/NetworkButton");
+    ann.AwaitSight("W_CreateOrJoinRoom");
 }
 
 }  // namespace

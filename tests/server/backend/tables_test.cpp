@@ -4,7 +4,10 @@
 
 #include "app/native/temp_dir.h"
 #include "rig/backend_probe.h"
+#include "rig/blank_names.h"
 #include "rig/process.h"
+#include "server/backend/database.h"
+#include "server/backend/secrets.h"
 
 namespace server {
 namespace {
@@ -114,6 +117,27 @@ TEST_F(TablesTest, RefusesWhatIsNotAClientsToDo) {
 
     EXPECT_EQ(ann.Get(kCodesTable, "GIFT").value.At<int>("coinCount"), 500);
     EXPECT_EQ(ann.Get(kVersionTable, kVersionRowId).value.At("version"), "1.2");
+}
+
+TEST_F(TablesTest, ANameThatShowsNothingIsRefusedWhileRowsWithoutANewNameAreTakenAsBefore) {
+    const std::string id = ann.AddPlayer({{"playername", "Ann"}});
+    for (const std::string& name : rig::BlankNames()) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(ann.Create(kPlayersTable, {{"playername", name}}).error, Optional(HasSubstr("must show")));
+        EXPECT_THAT(ann.Update(kPlayersTable, id, {{"playername", name}, {"score", 1}}), HasSubstr("must show"));
+    }
+    for (const std::string& name : rig::kNamesWithAnInvisibleInside) {
+        EXPECT_EQ(ann.Update(kPlayersTable, id, {{"playername", name}}), "") << name;
+        EXPECT_THAT(Names({.where = {{"playername", name}}}), ElementsAre(name));
+    }
+
+    // A row that was given a blank name before names were checked keeps it through the writes that leave it alone.
+    server::Database(database).Insert(kPlayers, "old", {{"playername", "\u3164"}}, HashToken(annsSecret));
+    EXPECT_EQ(ann.Update(kPlayersTable, "old", {{"score", 9}}), "");
+    EXPECT_FALSE(ann.Create(kPlayersTable, {{"score", 3}}).error);
+    const AnyRow old = bob.Get(kPlayersTable, "old").value;
+    EXPECT_EQ(old.At("playername"), "\u3164");
+    EXPECT_EQ(old.At<int>("score"), 9);
 }
 
 TEST_F(TablesTest, OfTwoWritesThatMarkACodeExactlyOneSucceeds) {

@@ -53,16 +53,25 @@ void W_Ranking::FillList(SettingInfo& tab, const std::vector<GameScore>& rows) {
         const std::optional<float> seconds = GameScore::SecondsOf(row.*board.time);
         AddScoreItem(tab.list(), {++place, row, std::to_string(*(row.*board.value)), row.*board.car,
                                   seconds ? UserInfo::SecondToDate(*seconds, false) : Board::kNoValue});
-        if (row.objectId == UserInfo::objectID()) tab.ranking = place;
+        if (row.objectId == UserInfo::objectID()) {
+            tab.ranking = place;
+            tab.listedBest = row.*board.value;
+            tab.listedSeconds = seconds;
+        }
     }
 }
 
 void W_Ranking::FillFooter(const SettingInfo& tab) {
     RankingText->setText(tab.ranking == 0 ? Board::kNoValue : std::to_string(tab.ranking));
     Name->setPlainText(UserInfo::Inst().userName());
-    Score->setText(std::to_string(store().GetInt(tab.board.valueKey)));
+    const int best = store().GetInt(tab.board.valueKey);
+    Score->setText(std::to_string(best));
     ShowCar(*UseCarImage, store().GetInt(tab.board.carKey));
-    useTime->setText(UserInfo::SecondToDate(static_cast<float>(store().GetInt(tab.board.timeKey)), false));
+    // The store keeps the time in whole seconds and the row to the tenth. Where the list above shows this best, the
+    // footer gives its time as the list does; a best that has not reached the board yet has only the stored time.
+    const bool listed = tab.listedSeconds && tab.listedBest == best;
+    const float seconds = listed ? *tab.listedSeconds : static_cast<float>(store().GetInt(tab.board.timeKey));
+    useTime->setText(UserInfo::SecondToDate(seconds, false));
 }
 
 void W_Ranking::GiveUp() {

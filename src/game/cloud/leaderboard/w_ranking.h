@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
         const Board& board;
         int ranking;  ///< The player's place; 0 until it is known.
         bool loading = false;
+        /// The best and its time in the player's own line, once the list has come and shown them.
+        std::optional<int> listedBest;
+        std::optional<float> listedSeconds;
 
         const char* findName() const { return board.column; }
         Object& list() const { return window->child(0); }

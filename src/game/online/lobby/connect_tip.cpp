@@ -10,6 +10,7 @@
 #include "game/online/lobby/w_create_room.h"
 #include "game/online/lobby/w_find_room.h"
 #include "game/online/multiplayer.h"
+#include "game/online/presentation.h"
 #include "game/online/pun_player_prop.h"
 #include "game/online/rooms/waiting_room_panels.h"
 #include "game/racing/race_mode.h"
@@ -120,6 +121,13 @@ void ConnectTip::ShowRoom() {
     }
 }
 
+// Whether the server could not be reached or the connection dropped on the way into a room, the spinner is all that
+// the player sees, and it would otherwise vanish without a word.
+void ConnectTip::OnDisconnected() {
+    ShowDisconnectedTip();
+    Close();
+}
+
 void ConnectTip::OnJoinedLobby() {
     if (roomType == RoomType::FindRoom) UIMgr::OpenPanel<W_FindRoom>();
     Close();
@@ -127,8 +135,9 @@ void ConnectTip::OnJoinedLobby() {
 
 void ConnectTip::OnCreateRoomFailed(services::Refusal code, std::string_view message) {
     Log("{}+++++{}", static_cast<int>(code), message);
-    if (const auto panel = UIMgr::GetPanel<W_CreateRoom>(); panel && code == services::Refusal::NameTaken) {
-        panel->ShowNameTip(TextKey::failedNameHave);
+    if (const auto panel = UIMgr::GetPanel<W_CreateRoom>()) {
+        if (code == services::Refusal::NameTaken) panel->ShowNameTip(TextKey::failedNameHave);
+        if (code == services::Refusal::BlankName) panel->ShowNameTip(TextKey::failedNameNull);
     }
     Close();
 }

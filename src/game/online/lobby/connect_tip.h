@@ -47,7 +47,7 @@ private:
     void OnJoinedRoom() override;
     void OnCreatedRoom() override;
     void OnJoinedLobby() override;
-    void OnDisconnected() override { Close(); }
+    void OnDisconnected() override;
     void OnCustomAuthenticationFailed() override { Close(); }
     void OnCreateRoomFailed(services::Refusal code, std::string_view message) override;
     void OnJoinRoomFailed(services::Refusal, std::string_view) override { Close(); }

@@ -8,6 +8,7 @@
 #include "game/online/lobby/room_options.h"
 #include "game/online/multiplayer.h"
 #include "game/ui/frame/w_screen.h"
+#include "protocol/names.h"
 
 namespace game::inline Kelpra::inline Example {
 namespace {
@@ -68,8 +69,9 @@ void W_CreateRoom::SetName(const std::string& typed) {
     // Without the white space around it, as a player's name; the room is created with what the field holds.
     const std::string newName(TrimWhiteSpace(typed));
     if (!SentiWords) SentiWords.emplace();
-    if (SentiWords->Blocks(newName)) {
-        ShowNameTip(TextKey::minganci);
+    const bool blank = protocol::IsBlankName(newName);
+    if (blank || SentiWords->Blocks(newName)) {
+        ShowNameTip(blank ? TextKey::failedNameNull : TextKey::minganci);
         RoomNameInputField->setText(lastName);
     } else {
         lastName = newName;
@@ -79,6 +81,8 @@ void W_CreateRoom::SetName(const std::string& typed) {
 
 void W_CreateRoom::ClickCreateRoom() {
     if (!Multiplayer().isConnectedAndReady()) return;
+    // The field starts empty for a player without a name, and a room needs one that shows, as a player does.
+    if (protocol::IsBlankName(RoomNameInputField->text())) return ShowNameTip(TextKey::failedNameNull);
     const auto options = RaceRoomOptions(RoomType::DEFAULT, SceneID, networkMode, LoadingManager::Inst()->isNixing);
     Multiplayer().CreateRoom(RoomNameInputField->text(), options, UserInfo::typedLobby);
     ConnectTip::Open(RoomType::DEFAULT, UILevel::Common);

@@ -10,6 +10,7 @@
 #include "game/ui/first_start/word_list.h"
 #include "game/ui/frame/main_ui_manager.h"
 #include "game/ui/frame/w_top_ui.h"
+#include "protocol/names.h"
 
 namespace game::inline Kelpra::inline Example {
 namespace {
@@ -57,9 +58,9 @@ void W_SetName::OnShow() {
 }
 
 void W_SetName::SetName(const std::string& typed) {
-    // Spaces around a name would stand on the boards as part of it, and a blank name as none.
+    // Spaces around a name would stand on the boards as part of it, and a name that shows nothing as none.
     const std::string str(TrimWhiteSpace(typed));
-    if (str.empty()) return Reject(TextKey::failedNameNull);
+    if (protocol::IsBlankName(str)) return Reject(TextKey::failedNameNull);
     if (!host().network().reachable()) return Reject(TextKey::failedNameNetwork);
     if (WordList().Blocks(str)) return Reject(TextKey::minganci);
 
@@ -100,7 +101,7 @@ void W_SetName::ShowTip(LanguageTextEnum tip) {
 }
 
 void W_SetName::Save() {
-    if (TrimWhiteSpace(userName->text()).empty()) return ShowTip(TextKey::failedNameNull);
+    if (protocol::IsBlankName(userName->text())) return ShowTip(TextKey::failedNameNull);
     GameScore record;
     record.playerName = changeName;
     const std::string rowId = store().GetText(UserInfo::OBJECTID);

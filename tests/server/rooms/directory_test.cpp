@@ -1,0 +1,30 @@
+#include "server/rooms/directory.h"
+
+#include <gtest/gtest.h>
+
+#include "rig/blank_names.h"
+
+namespace server::rooms {
+namespace {
+
+using namespace protocol::rooms;
+
+CreateRoom Custom(std::string name) {
+    return {.name = std::move(name), .lobby = "a", .options = {.maxPlayers = 5}};
+}
+
+TEST(RoomsDirectory, ARoomIsMadeUnderANameThatShowsOrUnderOneOfTheServersOwn) {
+    Directory directory;
+    for (const std::string& name : rig::BlankNames()) {
+        const Directory::Outcome made = directory.Find(Custom(name), "home");
+        ASSERT_TRUE(std::holds_alternative<Refusal>(made)) << name;
+        EXPECT_EQ(std::get<Refusal>(made), Refusal::BlankName) << name;
+    }
+    for (const std::string& name : rig::kNamesWithAnInvisibleInside) {
+        EXPECT_EQ(std::get<Room*>(directory.Find(Custom(name), "home"))->name(), name);
+    }
+    EXPECT_EQ(std::get<Room*>(directory.Find(Custom(""), "home"))->name().front(), '#');
+}
+
+}  // namespace
+}  // namespace server::rooms
