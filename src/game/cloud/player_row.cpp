@@ -17,9 +17,8 @@ void RefreshTopBar() {
 }  // namespace
 
 bool IsRowRefused(const std::optional<std::string>& error, const std::string& rowId) {
-    if (!error || rowId.empty()) return false;
-    return error->find(backend::kObjectNotFound + rowId) != std::string::npos ||
-           error->find(backend::kRowOfAnotherInstallation) != std::string::npos;
+    return error && !rowId.empty() &&
+           (*error == backend::kObjectNotFound + rowId || *error == backend::kRowOfAnotherInstallation);
 }
 
 void CreatePlayerRow(GameScore record) {
