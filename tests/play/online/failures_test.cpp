@@ -84,14 +84,14 @@ protected:
 
     /// One connection for all the looks at the rows, since a test that keeps looking would soon pass what one
     /// address may open in a second.
-    Standing StandingOf(Racer& racer) {
-        const rig::AnyRow row = RowOf(racer.rowId);
-        return {row.At<int>("chengjiu"), row.At<int>("xing")};
-    }
-
     rig::AnyRow RowOf(const std::string& rowId) {
         if (!tables_) tables_.emplace(server.url());
         return tables_->Get(protocol::backend::kPlayersTable, rowId).value;
+    }
+
+    Standing StandingOf(Racer& racer) {
+        const rig::AnyRow row = RowOf(racer.rowId);
+        return {row.At<int>("chengjiu"), row.At<int>("xing")};
     }
 
     static json StoredOnDisk(Racer& racer) { return json::parse(racer->dataDir().Get("store.json")); }
