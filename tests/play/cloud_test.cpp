@@ -1,6 +1,8 @@
 // Real games and a real server, each in a process of its own.
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
 #include <future>
 
 #include <gmock/gmock.h>
@@ -21,6 +23,12 @@ void Fill(Player& player, const std::string& field, const std::string& text) {
     player.Do("type " + text);
     player.Do("key Return");
     player.Do("wait 0.1");
+}
+
+/// Every visible text below the object, in order.
+void CollectTexts(const json& object, std::vector<std::string>& texts) {
+    if (!object.value("text", "").empty()) texts.push_back(object["text"]);
+    for (const json& child : object.value("children", json::array())) CollectTexts(child, texts);
 }
 
 class CloudTest : public testing::Test {
@@ -45,6 +53,34 @@ protected:
         player.Tap("W_DownUI/" + button);
         player.Do("until " + panel);
         player.Do("wait 1");
+    }
+
+    /// Races a speed run until it has a score, and crashes the car until the results open.
+    static void RaceASpeedRun(
+        Player& player, const std::function<void()>& beforeTheEnd = [] {}) {
+        OpenTab(player, "CareerButton", "W_GameMode");
+        for (const char* button : {"SpeedButton", "OneWayButton", "Scene01Button"}) {
+            player.Tap(button);
+            player.Do("wait 1");
+        }
+        player.Do("autopilot on");
+        player.Await(
+            "a score", [&] { return player.State()["race"]["score"] > 0; }, 90);
+        beforeTheEnd();
+        player.Do("autopilot crash");
+        player.Tap("W_Completed/home", 120);
+        player.Await("the menu", [&] { return player.State()["scene"] == "UI"; });
+    }
+
+    /// The value that a tab of the leaderboard lists beside the name.
+    static std::string ValueOnTheBoard(Player& player, const std::string& tab, const std::string& list,
+                                       const std::string& name) {
+        player.Tap("W_Ranking/" + tab);
+        player.Await("the list", [&] { return !player.Sees("W_Ranking/WaitingText"); });
+        std::vector<std::string> texts;
+        CollectTexts(json::parse(player.Do("tree W_Ranking/" + list)), texts);
+        const auto named = std::find(texts.begin(), texts.end(), name);
+        return named == texts.end() || named + 1 == texts.end() ? "" : *(named + 1);
     }
 
     app::TempDir folder;
@@ -76,18 +112,7 @@ TEST_F(CloudTest, ABestIsUploadedAfterARestartAndTakesItsPlaceOnTheBoards) {
     PassFirstStart(player, "Ann");
     player.Restart();
     player.Tap("ScreenImage");
-
-    OpenTab(player, "CareerButton", "W_GameMode");
-    for (const char* button : {"SpeedButton", "OneWayButton", "Scene01Button"}) {
-        player.Tap(button);
-        player.Do("wait 1");
-    }
-    player.Do("autopilot on");
-    player.Await(
-        "a score", [&] { return player.State()["race"]["score"] > 0; }, 90);
-    player.Do("autopilot crash");
-    player.Tap("W_Completed/home", 120);
-    player.Await("the menu", [&] { return player.State()["scene"] == "UI"; });
+    RaceASpeedRun(player);
 
     const rig::AnyRow row = probe.Get(kPlayersTable, player.Stored("OBJECTID")).value;
     EXPECT_EQ(player.Stored("BESTSCORE"), row.At<int>("score"));
@@ -102,6 +127,23 @@ TEST_F(CloudTest, ABestIsUploadedAfterARestartAndTakesItsPlaceOnTheBoards) {
         }
         EXPECT_EQ(player.TextAt("W_Ranking/RankingText"), place) << tab;
     }
+}
+
+TEST_F(CloudTest, BestsWhoseUploadFoundNoNetworkReachTheBoardsAfterARestart) {
+    Player player(nullptr, shared, {{"adNetwork", "NONE"}});
+    PassFirstStart(player, "Ann");
+    RaceASpeedRun(player, [&] { player.Do("network off"); });
+    const int score = player.Stored("BESTSCORE"), speed = player.Stored("BESTSPEEDSCORE");
+    ASSERT_GT(speed, 0);
+    const rig::AnyRow before = probe.Get(kPlayersTable, player.Stored("OBJECTID")).value;
+    ASSERT_EQ(before.At<int>("score"), 0) << "the upload was to fail";
+
+    player.Restart();
+    player.Tap("ScreenImage");
+    player.Await("the row to confirm the bests", [&] { return player.Stored("PENDINGBESTS") == ""; });
+    OpenTab(player, "ScoreButton", "W_Ranking");
+    EXPECT_EQ(ValueOnTheBoard(player, "rankingButton", "RankingScroll", "Ann"), std::to_string(score));
+    EXPECT_EQ(ValueOnTheBoard(player, "speedButton", "speedScroll", "Ann"), std::to_string(speed));
 }
 
 TEST_F(CloudTest, ACodeRedeemedByTwoPlayersAtOncePaysOne) {

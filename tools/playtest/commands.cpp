@@ -130,6 +130,10 @@ const std::vector<Commands::Command>& Commands::All() {
          [](C c, A a) {
              c.run_.network().setReachable(a.Choice({"off", "on"}) == 1);
          }},
+        {"disk full|free", "make every write to the data folder fail, or succeed again",
+         [](C c, A a) {
+             c.run_.data().setFull(a.Choice({"free", "full"}) == 1);
+         }},
         {"quit", "quit the game", [](C c, A) { c.run_.Quit(); }},
         {"text PATH", "a widget's text", [](C, A a) { return TextOf(VisibleObject(a.LastWord())); }},
         {"tree [PATH]", "the visible objects and their texts, as JSON",

@@ -5,6 +5,7 @@
 #include "app/desktop/desktop_host.h"
 #include "app/desktop/window.h"
 #include "engine/core/log.h"
+#include "playtest/switched_folder.h"
 #include "playtest/switched_network.h"
 
 namespace playtest {
@@ -47,6 +48,7 @@ public:
     std::function<void()> beforeFrame;
 
     SwitchedNetwork& network() override { return network_; }
+    SwitchedFolder& data() override { return disk_; }
     engine::ivec2 screenSize() const override;
     std::int64_t calendarTime() const override;
     std::uint64_t randomSeed() const override { return options_.seed; }
@@ -60,6 +62,7 @@ private:
 
     const RunOptions options_;
     SwitchedNetwork network_{DesktopHost::network()};
+    SwitchedFolder disk_{DesktopHost::data()};
     std::optional<app::Window> window_;
     std::optional<engine::Engine> engine_;
 

@@ -14,7 +14,7 @@ struct StoredKeys {
     static constexpr const char* EXP = "EXP";
     static constexpr const char* LV = "LV";
 
-    // The three bests, each with its car and its time.
+    // The three bests, each with its car and its time, and those that the player's row may not hold yet.
     static constexpr const char* BESTSCORE = "BESTSCORE";
     static constexpr const char* USECAR = "USECAR";
     static constexpr const char* USETIME = "USETIME";
@@ -24,6 +24,7 @@ struct StoredKeys {
     static constexpr const char* BESTSPEEDSCORE = "BESTSPEEDSCORE";
     static constexpr const char* BESTSPEEDUSECAR = "BESTSPEEDUSECAR";
     static constexpr const char* BESTSPEEDUSETIME = "BESTSPEEDUSETIME";
+    static constexpr const char* PENDINGBESTS = "PENDINGBESTS";
 
     // The player online.
     static constexpr const char* NAME = "NAME";

@@ -101,6 +101,11 @@ const std::string& UserInfo::objectID() {
     return id;
 }
 
+void UserInfo::setObjectID(const std::string& id) {
+    store().SetText(OBJECTID, id);
+    Inst().objectID_ = id;
+}
+
 int UserInfo::achievement() const {
     return std::clamp(store().GetInt(ACHIEVEMENT), 0, kTopTier);
 }

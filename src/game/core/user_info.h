@@ -86,8 +86,10 @@ public:
     /// nothing, saved before that was checked, reads as none.
     std::string userName() const;
     void setUserName(const std::string& name) { store().SetText(NAME, name); }
-    /// The id of the player's backend row. The first one seen in a run stays for that run.
+    /// The id of the player's backend row. The first one seen in a run stays for that run, unless the row is replaced.
     static const std::string& objectID();
+    /// Keeps the id of a new row, or none for a row that the server has refused.
+    static void setObjectID(const std::string& id);
     int achievement() const;
     void setAchievement(int tier) { store().SetInt(ACHIEVEMENT, tier); }
     int star() const { return store().GetInt(STAR); }

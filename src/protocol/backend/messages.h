@@ -24,6 +24,8 @@ inline constexpr char kVersionRowId[] = "latest01";
 
 /// Followed by the row id.
 inline constexpr char kObjectNotFound[] = "object not found for ";
+/// An update of a row by anybody but the installation that created it.
+inline constexpr char kRowOfAnotherInstallation[] = "the row belongs to another installation";
 inline constexpr char kCodeAlreadyUsed[] = "the code has already been used";
 inline constexpr char kAccountsNeedTls[] = "accounts need a secure connection";
 

@@ -1,6 +1,7 @@
 #include "server/backend/tables.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/core.h>
 
@@ -20,6 +21,31 @@ constexpr std::size_t kMinSecretBytes = 32;
 void CheckPlayerName(const Row& row) {
     const std::optional<std::string> name = backend::ValueOf<std::string>(row, "playername");
     if (name && protocol::IsBlankName(*name)) throw Refusal("a player's name must show at least one character");
+}
+
+/// Each best of a player's row, followed by the car and the time that it was made with.
+constexpr std::array<std::array<std::string_view, 3>, 3> kBests{{
+    {"score", "useCar", "useTime"},
+    {"onlineScore", "onlineUseCar", "onlineUseTime"},
+    {"speedScore", "speedUseCar", "speedUseTime"},
+}};
+
+struct Best {
+    std::string_view column;
+    Row columns;  ///< The best, and its car and time where the row has them.
+};
+
+/// Takes the bests out of the row, each with its car and time.
+std::vector<Best> TakeBests(Row& row) {
+    std::vector<Best> bests;
+    for (const auto& group : kBests) {
+        if (!row.contains(group[0])) continue;
+        Best& best = bests.emplace_back(Best{group[0], {}});
+        for (const std::string_view column : group) {
+            if (const auto found = row.find(column); found != row.end()) best.columns.insert(row.extract(found));
+        }
+    }
+    return bests;
 }
 
 const Column& Indexed(const Table& table, const std::string& name, Column::Index use) {
@@ -74,11 +100,28 @@ Row Tables::CreatePlayer(const Request& request, const std::string& address) {
 
 Row Tables::UpdatePlayer(const Request& request) {
     CheckPlayerName(request.row);
-    const auto updated = database_.Merge(kPlayers, request.row, "objectId = ? AND guard = ?",
-                                         {request.rowId, HashToken(request.secret)});
-    if (updated) return *updated;
-    GetRow(kPlayers, request.rowId);
-    throw Refusal("the row belongs to another installation");
+    Row others = request.row;
+    const std::vector<Best> bests = TakeBests(others);
+    // Nothing is written unless all of it can be.
+    for (const Best& best : bests) {
+        for (const auto& [column, value] : best.columns) kPlayers.ColumnNamed(column).Check(value);
+    }
+    const std::vector<Value> owner{request.rowId, HashToken(request.secret)};
+    std::optional<Row> updated = database_.Merge(kPlayers, others, "objectId = ? AND guard = ?", owner);
+    if (!updated) {
+        GetRow(kPlayers, request.rowId);
+        throw Refusal(backend::kRowOfAnotherInstallation);
+    }
+    // A best below the row's leaves the row's, with its car and time, so that a write sent again late, or from an
+    // older store, takes no place on the boards away.
+    for (const Best& best : bests) {
+        std::vector<Value> parameters = owner;
+        parameters.push_back(best.columns.find(best.column)->second);
+        const std::string notLower =
+            fmt::format("objectId = ? AND guard = ? AND ({0} IS NULL OR {0} <= ?)", best.column);
+        if (auto merged = database_.Merge(kPlayers, best.columns, notLower, parameters)) updated = merged;
+    }
+    return *updated;
 }
 
 Row Tables::GetCode(const std::string& code, const std::string& address) {

@@ -2,6 +2,8 @@
 #include <chrono>
 #include <optional>
 
+#include <fmt/core.h>
+
 #include "play/online/fixture.h"
 #include "protocol/server_url.h"
 #include "rig/slow_link.h"
@@ -83,11 +85,17 @@ protected:
 
     /// One connection for all the looks at the rows, since a test that keeps looking would soon pass what one
     /// address may open in a second.
-    Standing StandingOf(Racer& racer) {
+    rig::AnyRow RowOf(const std::string& rowId) {
         if (!tables_) tables_.emplace(server.url());
-        const rig::AnyRow row = tables_->Get(protocol::backend::kPlayersTable, racer.rowId).value;
+        return tables_->Get(protocol::backend::kPlayersTable, rowId).value;
+    }
+
+    Standing StandingOf(Racer& racer) {
+        const rig::AnyRow row = RowOf(racer.rowId);
         return {row.At<int>("chengjiu"), row.At<int>("xing")};
     }
+
+    static json StoredOnDisk(Racer& racer) { return json::parse(racer->dataDir().Get("store.json")); }
 
     /// Kills the loser's game in the middle of a ranked race, which the one who stays then wins.
     static void KillTheLoserMidRace(Racer& winner, Racer& loser) {
@@ -145,6 +153,72 @@ TEST_F(RankedQuitters, AKillAfterTheDefeatIsWrittenDoesNotWriteItAgain) {
     bob->Kill();
     ASSERT_NE(json::parse(bob->dataDir().Get("store.json")).value("RANKEDRESULT", 0), 0)
         << "the game was to be killed before the row's answer reached it";
+
+    RestartToTheRankedChoice(bob);
+    EXPECT_EQ(StandingOf(bob), kAfterDefeat);
+}
+
+TEST_F(RankedQuitters, ARowThatTheServerRefusesEndsThePendingResultAndIsMadeAgain) {
+    struct Case {
+        const char* refusal;
+        const char* key;  ///< What is changed in the store of a game killed in a ranked race.
+        std::string value;
+    };
+    const Case cases[] = {
+        {"the server's tables no longer hold the row", "OBJECTID", "lost01"},
+        {"the row is another installation's", "ROWSECRET", services::NewSecret()},
+    };
+    int round = 0;
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.refusal);
+        ++round;
+        Racer &ann = Arrive(fmt::format("Ann{}", round)), &bob = Arrive(fmt::format("Bob{}", round), kRow);
+        KillTheLoserMidRace(ann, bob);
+        json stored = StoredOnDisk(bob);
+        ASSERT_EQ(stored.value("RANKEDRESULT", 0), 1);
+        stored[refused.key] = refused.value;
+        bob->dataDir().Put("store.json", stored.dump());
+
+        bob->Restart();
+        bob.Await("a new row", [&] {
+            const json id = bob->Stored("OBJECTID");
+            return id.is_string() && id != "" && id != "lost01" && id != bob.rowId;
+        });
+        bob.OpenLobby();
+        bob.Tap("W_CreateOrJoinRoom/RankingButton");
+        bob.AwaitSight("W_NetworkMode/racingButton");
+        EXPECT_EQ(bob->Stored("RANKEDRESULT"), 0);
+
+        const rig::AnyRow row = RowOf(bob->Stored("OBJECTID"));
+        EXPECT_EQ(row.At("playername"), bob.name);
+        EXPECT_EQ(row.At<int>("chengjiu"), 0);
+        EXPECT_EQ(bob->TextAt("W_TopUI/chengjiu"), "G");
+        EXPECT_EQ(StandingOf(bob), kBefore) << "the refused row stays as it was";
+        ann->Kill();
+        bob->Kill();
+    }
+}
+
+TEST_F(RankedQuitters, AMoveThatCannotBeSavedIsNotSentAndTheRowMovesOnceAfterAKill) {
+    Racer &ann = Arrive("Ann"), &bob = Arrive("Bob", kRow);
+    ann->Do("autopilot on");
+    ann.FindMatch("RankingButton", "racingButton");
+    ann.AwaitSight("W_RankingRoom/CloseButton");
+    bob.FindMatch("RankingButton", "RandomButton");
+    ann.AwaitRaceStart();
+    bob.AwaitRaceStart();
+    bob->Do("disk full");
+    bob.AwaitSight("W_Completed/menu");
+    EXPECT_EQ(bob->TextAt("resultText"), "Defeat");
+
+    // The menu tries again when it starts, and so does the ranked button, each time failing to save the move.
+    bob.Tap("W_Completed/home");
+    bob.OpenLobby();
+    bob.Tap("W_CreateOrJoinRoom/RankingButton");
+    bob.Await("an answer", [&] { return bob->Sees("W_TipText") || bob->Sees("W_NetworkMode"); });
+    EXPECT_EQ(StandingOf(bob), kBefore);
+    bob->Kill();
+    ASSERT_EQ(StoredOnDisk(bob).value("RANKEDRESULT", 0), 1);
 
     RestartToTheRankedChoice(bob);
     EXPECT_EQ(StandingOf(bob), kAfterDefeat);

@@ -58,6 +58,40 @@ TEST_F(TablesTest, AnUpdateMergesIntoTheCreatorsOwnRowOnly) {
                 testing::AllOf(HasSubstr("Anna"), Not(HasSubstr(annsSecret))));
 }
 
+TEST_F(TablesTest, ABestBelowTheRowsLeavesTheRowsBestWithItsCarAndTime) {
+    const std::string id =
+        ann.AddPlayer({{"playername", "Ann"}, {"score", 70}, {"useCar", 1}, {"useTime", "83.25"}, {"speedScore", 200}});
+    EXPECT_EQ(ann.Update(kPlayersTable, id,
+                         {{"playername", "Anna"},
+                          {"score", 69},
+                          {"useCar", 2},
+                          {"useTime", "1.00"},
+                          {"onlineScore", 5},
+                          {"speedScore", 200},
+                          {"speedUseCar", 3},
+                          {"xing", 1}}),
+              "");
+    Row row = ann.Get(kPlayersTable, id).value.columns;
+    for (const char* base : {"objectId", "createdAt", "updatedAt"}) row.erase(base);
+    EXPECT_EQ(row, (Row{{"playername", "Anna"},
+                        {"score", 70},
+                        {"useCar", 1},
+                        {"useTime", "83.25"},
+                        {"onlineScore", 5},
+                        {"speedScore", 200},
+                        {"speedUseCar", 3},
+                        {"xing", 1}}))
+        << "an equal best takes its car and time, a lower one nothing";
+
+    EXPECT_EQ(ann.Update(kPlayersTable, id, {{"score", 71}, {"useTime", "90.50"}}), "");
+    EXPECT_NE(ann.Update(kPlayersTable, id, {{"score", 99}, {"useCar", "fast"}}), "");
+    EXPECT_THAT(bob.Update(kPlayersTable, id, {{"score", 100}}), HasSubstr("another installation"));
+    row = ann.Get(kPlayersTable, id).value.columns;
+    EXPECT_EQ(row.at("score"), Value(71));
+    EXPECT_EQ(row.at("useCar"), Value(1));
+    EXPECT_EQ(row.at("useTime"), Value("90.50"));
+}
+
 TEST_F(TablesTest, OrdersByNumberWithMissingValuesLastBeforeTheLimit) {
     ann.AddPlayer({{"playername", "missing"}});
     for (const auto& [name, score] :

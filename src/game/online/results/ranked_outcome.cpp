@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/local.h"
+#include "engine/core/log.h"
 #include "game/cloud/backend.h"
 #include "game/cloud/game_score.h"
+#include "game/cloud/player_row.h"
 #include "game/core/user_info.h"
 #include "game/ui/frame/main_ui_manager.h"
 
@@ -52,34 +54,56 @@ void End() {
     }
 }
 
+/// Ends the wait when the server will never take the result, since it refuses the row, and gives the player a new
+/// row, from which ranked races start again.
+void EndAfterFailure(const std::optional<std::string>& error, const std::string& rowId) {
+    if (IsRowRefused(error, rowId)) {
+        Log("the ranked result is dropped, since the server refuses the row {}", rowId);
+        store().SetInt(UserInfo::RANKEDRESULT, kNone);
+        store().Flush();
+        RemakePlayerRow(rowId);
+    }
+    End();
+}
+
 void Write(Standing after) {
     GameScore moved;
     moved.chengjiu = after.tier;
     moved.xing = after.stars;
-    UserInfo::bmobPlexa()->Update(GameScore::TABLENAME, RowId(), moved, [after](const auto& answer) {
-        if (LogUpdate(answer)) {
-            store().SetInt(UserInfo::RANKEDRESULT, kNone);
-            KeepStanding(after);
-            store().Flush();
-            if (MainUIManager::inst) MainUIManager::inst->SetTopUI();
-        }
+    UserInfo::bmobPlexa()->Update(GameScore::TABLENAME, RowId(), moved, [after, rowId = RowId()](const auto& answer) {
+        if (!LogUpdate(answer)) return EndAfterFailure(answer.error, rowId);
+        store().SetInt(UserInfo::RANKEDRESULT, kNone);
+        KeepStanding(after);
+        store().Flush();
+        if (MainUIManager::inst) MainUIManager::inst->SetTopUI();
         End();
     });
 }
 
+/// Keeps the move only once it is on disk. The update may leave at once, and a kill after it had landed would
+/// otherwise move the row again from the result on disk.
+bool SaveMove(Standing after) {
+    const int keys[] = {StoredResult(), store().GetInt(UserInfo::RANKEDTIER), store().GetInt(UserInfo::RANKEDSTAR)};
+    store().SetInt(UserInfo::RANKEDRESULT, kMoved);
+    store().SetInt(UserInfo::RANKEDTIER, after.tier);
+    store().SetInt(UserInfo::RANKEDSTAR, after.stars);
+    if (store().Save()) return true;
+    // So the next try works the move out again, and saves it before it sends it.
+    store().SetInt(UserInfo::RANKEDRESULT, keys[0]);
+    store().SetInt(UserInfo::RANKEDTIER, keys[1]);
+    store().SetInt(UserInfo::RANKEDSTAR, keys[2]);
+    return false;
+}
+
 void Move(RankedOutcome::OnMoved onMoved) {
-    const auto onRow = [onMoved = std::move(onMoved)](const Answer<GameScore>& row) {
-        if (QueryFailed(row.error)) return End();
+    const auto onRow = [onMoved = std::move(onMoved), rowId = RowId()](const Answer<GameScore>& row) {
+        if (QueryFailed(row.error)) return EndAfterFailure(row.error, rowId);
         LogFetched(row.value.ToString());
         const Standing before{row.value.tier(), row.value.stars()};
         const Standing after = AfterMatch(before, StoredResult() == kWon);
         KeepStanding(before);
-        store().SetInt(UserInfo::RANKEDRESULT, kMoved);
-        store().SetInt(UserInfo::RANKEDTIER, after.tier);
-        store().SetInt(UserInfo::RANKEDSTAR, after.stars);
+        if (!SaveMove(after)) return End();
         if (onMoved) onMoved(before, after);
-        // The update may leave at once, and a kill after it had landed would otherwise move the row again.
-        if (!store().Save()) return End();
         Write(after);
     };
     UserInfo::bmobPlexa()->Get<GameScore>(GameScore::TABLENAME, RowId(), onRow);

@@ -3,6 +3,7 @@
 #include "engine/core/utf8.h"
 #include "engine/host/host.h"
 #include "game/cloud/backend.h"
+#include "game/cloud/player_row.h"
 #include "game/core/language/language_text.h"
 #include "game/core/panels/ui_mgr.h"
 #include "game/core/user_info.h"
@@ -21,21 +22,11 @@ void RefreshTopBar() {
     if (MainUIManager::inst) MainUIManager::inst->SetTopUI();
 }
 
-void CreateRow(GameScore record) {
-    record.score = record.chengjiu = record.xing = 0;
-    UserInfo::bmobPlexa()->Create(GameScore::TABLENAME, record, [](const Written& answer) {
-        if (answer.error) return Log("保存失败, 失败原因为： {}", *answer.error);
-        Log("保存成功, @{}", answer.value.createdAt.value_or(""));
-        store().SetText(UserInfo::OBJECTID, answer.value.objectId.value_or(""));
-        RefreshTopBar();
-    });
-}
-
 void UpdateRow(const std::string& rowId, const GameScore& record) {
     UserInfo::bmobPlexa()->Update(GameScore::TABLENAME, rowId, record, [rowId](const Written& answer) {
         if (LogUpdate(answer)) return RefreshTopBar();
-        const bool rowIsGone = answer.error->find(protocol::backend::kObjectNotFound + rowId) != std::string::npos;
-        if (rowIsGone) store().SetText(UserInfo::OBJECTID, "");
+        // The next save creates a new row.
+        if (IsRowRefused(answer.error, rowId)) UserInfo::setObjectID("");
     });
 }
 
@@ -105,7 +96,7 @@ void W_SetName::Save() {
     GameScore record;
     record.playerName = changeName;
     const std::string rowId = store().GetText(UserInfo::OBJECTID);
-    rowId.empty() ? CreateRow(record) : UpdateRow(rowId, record);
+    rowId.empty() ? CreatePlayerRow(record) : UpdateRow(rowId, record);
 
     nameTipText->setShown(false);
     UserInfo::Inst().setUserName(lastName);

@@ -21,6 +21,7 @@
 #include "game/ui/frame/w_screen.h"
 #include "game/ui/frame/w_top_ui.h"
 #include "game/ui/garage/w_main.h"
+#include "game/ui/results/personal_bests.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,7 @@ void MainUIManager::OnStart() {
     // A ranked race left unfinished, by a lost connection or in an earlier run, counts from here.
     RankedOutcome::Apply();
     ResumeRedeems();
+    SendPendingBests();
 }
 
 void MainUIManager::OnFrame() {

@@ -1,0 +1,71 @@
+#include "game/ui/results/personal_bests.h"
+
+#include "game/cloud/cloud_fixture.h"
+
+namespace game {
+namespace {
+
+using protocol::backend::kPlayersTable;
+using protocol::backend::Row;
+using support::ReturningPlayer;
+
+class PersonalBestsTest : public support::CloudFixture {
+protected:
+    /// The player's row without the columns that the server sets.
+    Row RowOf(const std::string& rowId) {
+        Row row = rival.Get(kPlayersTable, rowId).value.columns;
+        for (const char* base : {"objectId", "createdAt", "updatedAt"}) row.erase(base);
+        return row;
+    }
+
+    void AwaitNothingPending() {
+        Await("the row to confirm every best", [&] { return Stored("PENDINGBESTS") == ""; });
+    }
+
+    const std::string secret = services::NewSecret();
+    rig::BackendProbe owner{server.url(), secret};
+};
+
+TEST_F(PersonalBestsTest, EachBestThatFindsNoNetworkReachesTheRowWhenTheMenuStartsAgain) {
+    const std::string rowId = owner.AddPlayer({{"playername", "Tester"}});
+    LaunchToMenu(ReturningPlayer({{"OBJECTID", rowId}, {"ROWSECRET", secret}}));
+    Do("network off");
+    KeepBestScore(500, {1, 83.25f});
+    KeepBestOnlineScore(40, {2, 61.5f});
+    KeepBestSpeed(215.7f, {3, 12.5f});
+    Wait(0.1);
+    Do("network on");
+    // A better one takes the place of the one still pending.
+    KeepBestOnlineScore(45, {4, 70});
+    Wait(0.1);
+    EXPECT_EQ(RowOf(rowId),
+              (Row{{"playername", "Tester"}, {"onlineScore", 45}, {"onlineUseCar", 4}, {"onlineUseTime", "70.00"}}));
+
+    LaunchToMenu(nullptr);
+    AwaitNothingPending();
+    EXPECT_EQ(RowOf(rowId), (Row{{"playername", "Tester"},
+                                 {"score", 500},
+                                 {"useCar", 1},
+                                 {"useTime", "83.25"},
+                                 {"onlineScore", 45},
+                                 {"onlineUseCar", 4},
+                                 {"onlineUseTime", "70.00"},
+                                 {"speedScore", 215},
+                                 {"speedUseCar", 3},
+                                 {"speedUseTime", "12.50"}}));
+}
+
+TEST_F(PersonalBestsTest, ABestThatTheServerRefusesWithItsRowGoesToTheNewRow) {
+    LaunchToMenu(ReturningPlayer({{"OBJECTID", "lost01"}, {"ROWSECRET", secret}}));
+    KeepBestSpeed(180, {2, 30});
+    Await("a new row", [&] { return Stored("OBJECTID") != "lost01" && Stored("OBJECTID") != ""; });
+
+    LaunchToMenu(nullptr);
+    AwaitNothingPending();
+    const Row row = RowOf(Stored("OBJECTID"));
+    EXPECT_EQ(row.at("playername"), protocol::backend::Value("Tester"));
+    EXPECT_EQ(row.at("speedScore"), protocol::backend::Value(180));
+}
+
+}  // namespace
+}  // namespace game
