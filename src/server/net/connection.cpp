@@ -138,6 +138,7 @@ void Connection::Upgrade(Endpoint& endpoint) {
     socket_.async_accept(exchange_->parser.get(), [self = shared_from_this()](ErrorCode error) {
         if (error || self->stage_ == Stage::Ended) return;
         self->exchange_.reset();
+        self->socket_.next_layer().Unread(self->input_.data());
         self->input_ = {};
         self->stage_ = Stage::Open;
         self->deadline_ = Clock::now() + self->limits_.silence;
