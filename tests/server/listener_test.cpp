@@ -267,5 +267,22 @@ TEST_F(TlsListenerTest, MessagesThatCameWithTheUpgradeAreHeard) {
     EXPECT_THAT(answer, testing::EndsWith(Echoed("first") + Echoed("second")));
 }
 
+// The certificate is checked against the name in the page's address, so a rebound name fails there.
+TEST_F(TlsListenerTest, APageOfTheNameThatABrowserReachedIsTheServersOwn) {
+    const std::string port = std::to_string(listener->port());
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"https://race.example.org:" + port, "race.example.org:" + port, 101},
+        {"https://Race.Example.org", "race.example.org", 101},
+        {"https://race.example.org", "race.example.org:443", 101},
+        {"https://rebound.example:" + port, "race.example.org:" + port, 403},
+        {"http://race.example.org:" + port, "race.example.org:" + port, 403},
+        {"https://race.example.org", "race.example.org:" + port, 403},
+    };
+    for (const auto& [origin, host, status] : cases) {
+        const std::string head = Exchange(rig::UpgradeRequest("/echo", host, "Origin: " + origin + "\r\n"), "\r\n\r\n");
+        EXPECT_THAT(head, testing::StartsWith("HTTP/1.1 " + std::to_string(status))) << origin << " from " << host;
+    }
+}
+
 }  // namespace
 }  // namespace server

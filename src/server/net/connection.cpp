@@ -101,7 +101,7 @@ bool Connection::FromAllowedPage() {
     if (origin == request.end()) return true;
     ErrorCode error;
     const auto local = socket_.next_layer().socket().local_endpoint(error);
-    return !error && site_.origins.Admits(origin->value(), local, site_.tls.has_value());
+    return !error && site_.origins.Admits(origin->value(), local, site_.tls.has_value(), request[http::field::host]);
 }
 
 void Connection::Respond(HttpResponse answer) {
