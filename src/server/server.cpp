@@ -1,6 +1,9 @@
 #include "server/server.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
+#include <stdexcept>
 
 #include "server/backend/backend_service.h"
 #include "server/backend/reset_page.h"
@@ -14,17 +17,34 @@ namespace {
 /// The pages that the public URL names are the server's own, under whatever name it has.
 ListenerOptions ListenerOptionsOf(const ServerOptions& options) {
     ListenerOptions listen = options.listen;
-    if (Origins::Canonical(options.publicUrl)) listen.origins.push_back(options.publicUrl);
+    if (options.publicUrl.empty()) return listen;
+    const auto site = PublicSite(options.publicUrl);
+    // A link without a scheme leads a mail reader nowhere, so it is refused before anything has started.
+    if (!site) {
+        throw std::invalid_argument("the public URL wants ws://, wss://, http:// or https:// and a host, not " +
+                                    options.publicUrl);
+    }
+    listen.origins.push_back(*site);
     return listen;
 }
 
 MailSettings MailSettingsOf(const ServerOptions& options, const std::string& serverUrl) {
-    const std::string site =
-        options.publicUrl.empty() ? "http" + serverUrl.substr(std::size("ws") - 1) : options.publicUrl;
+    const std::string site = options.publicUrl.empty() ? "http" + serverUrl.substr(std::size("ws") - 1)
+                                                       : PublicSite(options.publicUrl).value();
     return {options.sendmail, protocol::ServiceUrl(site, kResetPagePath) + "?token="};
 }
 
 }  // namespace
+
+std::optional<std::string> PublicSite(std::string_view publicUrl) {
+    const std::size_t schemeEnd = std::min(publicUrl.find("://"), publicUrl.size());
+    std::string scheme(publicUrl.substr(0, schemeEnd));
+    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (scheme == "ws" || scheme == "wss") scheme.replace(0, std::size("ws") - 1, "http");
+    std::string site = scheme + std::string(publicUrl.substr(schemeEnd));
+    if (!Origins::Canonical(site)) return std::nullopt;
+    return site;
+}
 
 struct Server::Services {
     Services(const ServerOptions& options, Listener& listener, const std::string& url)

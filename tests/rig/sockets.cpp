@@ -79,14 +79,22 @@ std::size_t RawConnection::Unread() const {
 }
 
 bool RawConnection::Upgrade(std::string_view path) {
-    Write(
-        fmt::format("GET {} HTTP/1.1\r\nHost: localhost\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
-                    "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n",
-                    path));
+    Write(UpgradeRequest(path));
     return Read("\r\n\r\n").starts_with("HTTP/1.1 101");
 }
 
 bool RawConnection::SendMessage(std::string_view message) {
+    return Write(Frame(message));
+}
+
+std::string UpgradeRequest(std::string_view path, std::string_view host, std::string_view headers) {
+    return fmt::format(
+        "GET {} HTTP/1.1\r\nHost: {}\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+        "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n{}\r\n",
+        path, host, headers);
+}
+
+std::string Frame(std::string_view message) {
     constexpr char kFinalBinary = '\x82';
     constexpr std::size_t kMasked = 0x80;
     constexpr std::size_t kLengthFollows = 126;
@@ -94,7 +102,7 @@ bool RawConnection::SendMessage(std::string_view message) {
     std::string frame{kFinalBinary, static_cast<char>(kMasked | std::min(size, kLengthFollows))};
     if (size >= kLengthFollows) frame += {static_cast<char>(size >> 8), static_cast<char>(size)};
     const std::string neutralMask(4, '\0');
-    return Write(frame.append(neutralMask).append(message));
+    return frame.append(neutralMask).append(message);
 }
 
 bool RawConnection::SendClose() {

@@ -57,6 +57,12 @@ private:
     int descriptor_;
 };
 
+/// What RawConnection::Upgrade writes, for a client that writes more with it. Each extra header ends in "\r\n".
+std::string UpgradeRequest(std::string_view path, std::string_view host = "localhost", std::string_view headers = {});
+
+/// What RawConnection::SendMessage writes.
+std::string Frame(std::string_view message);
+
 struct HttpReply {
     int status = 0;
     std::string head;

@@ -5,6 +5,11 @@
 #include <map>
 #include <mutex>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/write.hpp>
 #include <gmock/gmock.h>
 
 #include "app/native/native_network.h"
@@ -14,6 +19,7 @@
 namespace server {
 namespace {
 
+namespace asio = boost::asio;
 using Kind = engine::SocketEvent::Kind;
 using rig::Eventually;
 using rig::NextEvent;
@@ -201,6 +207,81 @@ TEST_F(ListenerTest, TlsNeedsATrustedCertificateForTheServersName) {
     EXPECT_EQ(Ask(*trusting.Connect(Url("wss://127.0.0.1")), "secret"), "secret");
     EXPECT_THAT(Ask(*trusting.Connect(Url("wss://localhost")), "secret"), HasSubstr("certificate verify failed"));
     EXPECT_EQ(echo.received, 1);
+}
+
+/// A message as the server sends it, which unlike a client does not mask it.
+std::string Echoed(std::string_view message) {
+    return std::string{'\x82', static_cast<char>(message.size())}.append(message);
+}
+
+TEST_F(ListenerTest, MessagesThatCameWithTheUpgradeAreHeard) {
+    Listen();
+    rig::RawConnection client(Url());
+    client.Write(rig::UpgradeRequest("/echo") + rig::Frame("first") + rig::Frame("second"));
+    const std::string answer = client.Read("second");
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 101"));
+    EXPECT_THAT(answer, testing::EndsWith(Echoed("first") + Echoed("second")));
+}
+
+/// A server with a certificate of its own, and a client that trusts it without asking and writes what a test tells it
+/// to in one piece.
+class TlsListenerTest : public ListenerTest {
+protected:
+    void SetUp() override {
+        const std::string makeCertificate =
+            "cd " + folder.path() +
+            " && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test"
+            " -addext subjectAltName=IP:127.0.0.1 -keyout key.pem -out certificate.pem 2>/dev/null";
+        ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+        Listen({.tlsCertificate = folder / "certificate.pem", .tlsKey = folder / "key.pem"});
+    }
+
+    /// Writes the bytes in one piece and reads up to and including `last`, or less if the server hangs up first.
+    std::string Exchange(std::string_view bytes, std::string_view last) {
+        asio::io_context io;
+        asio::ssl::context trustsAnyone(asio::ssl::context::tls_client);
+        asio::ssl::stream<asio::ip::tcp::socket> stream(io, trustsAnyone);
+        stream.next_layer().connect({asio::ip::make_address("127.0.0.1"), listener->port()});
+        stream.handshake(asio::ssl::stream_base::client);
+        asio::write(stream, asio::buffer(bytes));
+        std::string read;
+        asio::async_read_until(stream, asio::dynamic_buffer(read), std::string(last),
+                               [](boost::system::error_code, std::size_t) {});
+        io.run_for(kPatience);
+        if (!io.stopped()) {
+            stream.next_layer().close();
+            io.restart();
+            io.run();
+        }
+        return read;
+    }
+
+    static constexpr std::chrono::seconds kPatience{60};
+    const app::TempDir folder;
+};
+
+TEST_F(TlsListenerTest, MessagesThatCameWithTheUpgradeAreHeard) {
+    const std::string answer =
+        Exchange(rig::UpgradeRequest("/echo") + rig::Frame("first") + rig::Frame("second"), "second");
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 101"));
+    EXPECT_THAT(answer, testing::EndsWith(Echoed("first") + Echoed("second")));
+}
+
+// The certificate is checked against the name in the page's address, so a rebound name fails there.
+TEST_F(TlsListenerTest, APageOfTheNameThatABrowserReachedIsTheServersOwn) {
+    const std::string port = std::to_string(listener->port());
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"https://race.example.org:" + port, "race.example.org:" + port, 101},
+        {"https://Race.Example.org", "race.example.org", 101},
+        {"https://race.example.org", "race.example.org:443", 101},
+        {"https://rebound.example:" + port, "race.example.org:" + port, 403},
+        {"http://race.example.org:" + port, "race.example.org:" + port, 403},
+        {"https://race.example.org", "race.example.org:" + port, 403},
+    };
+    for (const auto& [origin, host, status] : cases) {
+        const std::string head = Exchange(rig::UpgradeRequest("/echo", host, "Origin: " + origin + "\r\n"), "\r\n\r\n");
+        EXPECT_THAT(head, testing::StartsWith("HTTP/1.1 " + std::to_string(status))) << origin << " from " << host;
+    }
 }
 
 }  // namespace

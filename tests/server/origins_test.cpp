@@ -12,12 +12,9 @@ namespace {
 class OriginsTest : public testing::Test {
 protected:
     /// The status of a WebSocket handshake that names the page's origin, if it is given.
-    int UpgradeStatus(const std::string& origin) {
+    int UpgradeStatus(const std::string& origin, std::string_view host = "127.0.0.1") {
         rig::RawConnection connection(server.url());
-        connection.Write(
-            "GET /backend HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
-            "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n" +
-            (origin.empty() ? "" : "Origin: " + origin + "\r\n") + "\r\n");
+        connection.Write(rig::UpgradeRequest("/backend", host, origin.empty() ? "" : "Origin: " + origin + "\r\n"));
         const std::string head = connection.Read("\r\n\r\n");
         return head.empty() ? 0 : std::stoi(head.substr(head.find(' ')));
     }
@@ -49,10 +46,45 @@ TEST_F(OriginsTest, OnlyTheServersOwnPagesAndThoseAllowedMayConnect) {
         {"127.0.0.1:" + port, 403},
     };
     for (const auto& [origin, status] : cases) EXPECT_EQ(UpgradeStatus(origin), status) << origin;
+    EXPECT_EQ(UpgradeStatus("http://rebound.example:" + port, "rebound.example:" + port), 403);
 
     rig::BackendProbe game(server.url());
     EXPECT_THAT(game.Get(protocol::backend::kVersionTable, "latest").error,
                 testing::Optional(testing::HasSubstr(protocol::backend::kObjectNotFound)));
+}
+
+// Without TLS nothing shows that the name a browser reached is this server's; with it, the certificate does.
+TEST(Origins, UnderTlsAPageOfTheNameReachedIsTheServersOwn) {
+    const boost::asio::ip::tcp::endpoint local(boost::asio::ip::make_address("192.0.2.7"), 8443);
+    struct Case {
+        std::string_view origin;
+        std::string_view host;
+        bool tls;
+        bool admitted;
+    };
+    const Case cases[] = {
+        {"https://race.example.org:8443", "race.example.org:8443", true, true},
+        {"https://race.example.org", "race.example.org", true, true},
+        {"https://race.example.org:443", "Race.Example.ORG", true, true},
+        {"HTTPS://RACE.example.org", "race.example.org:443", true, true},
+        {"https://[2001:db8::7]:8443", "[2001:DB8::7]:8443", true, true},
+        {"https://192.0.2.7:8443", "", true, true},
+        {"https://race.example.org", "race.example.org:8443", true, false},
+        {"https://race.example.org:8443", "race.example.org", true, false},
+        {"http://race.example.org", "race.example.org", true, false},
+        {"https://race.example.org.rebound.example", "race.example.org", true, false},
+        {"https://race.example.org", "race.example.org.rebound.example", true, false},
+        {"https://race.example.org", "race.example.org/", true, false},
+        {"https://race.example.org", "user@race.example.org", true, false},
+        {"https://race.example.org", "", true, false},
+        {"http://race.example.org", "race.example.org", false, false},
+        {"https://race.example.org", "race.example.org", false, false},
+        {"http://192.0.2.7:8443", "", false, true},
+    };
+    const Origins origins;
+    for (const auto& [origin, host, tls, admitted] : cases) {
+        EXPECT_EQ(origins.Admits(origin, local, tls, host), admitted) << origin << " from " << host << " tls " << tls;
+    }
 }
 
 TEST(Origins, TheOperatorsMustBeWebOrigins) {

@@ -54,7 +54,11 @@ void AddServerOptions(CLI::App& app, server::ServerOptions& options, std::string
     app.add_option("--web", options.webFolder, "The phone build to serve")->type_name("DIR");
     app.add_option("--sendmail", options.sendmail, "Gets each mail on standard input, such as \"sendmail -t\"")
         ->type_name("COMMAND");
-    app.add_option("--public-url", options.publicUrl, "What links in mails start with")->type_name("URL");
+    app.add_option("--public-url", options.publicUrl, "What links in mails start with")
+        ->type_name("URL")
+        ->check([](const std::string& url) {
+            return server::PublicSite(url) ? "" : "wants ws://, wss://, http:// or https:// and a host, not " + url;
+        });
     app.add_option("--allow-origin", options.listen.origins,
                    "Another site whose web pages may connect, such as https://race.example.org; repeatable")
         ->type_name("ORIGIN")

@@ -108,7 +108,7 @@ bool Connection::FromAllowedPage() {
     if (origin == request.end()) return true;
     ErrorCode error;
     const auto local = socket_.next_layer().socket().local_endpoint(error);
-    return !error && site_.origins.Admits(origin->value(), local, site_.tls.has_value());
+    return !error && site_.origins.Admits(origin->value(), local, site_.tls.has_value(), request[http::field::host]);
 }
 
 void Connection::Respond(HttpResponse answer) {
@@ -145,6 +145,7 @@ void Connection::Upgrade(Endpoint& endpoint) {
     socket_.async_accept(exchange_->parser.get(), [self = shared_from_this()](ErrorCode error) {
         if (error || self->stage_ == Stage::Ended) return;
         self->exchange_.reset();
+        self->socket_.next_layer().Unread(self->input_.data());
         self->input_ = {};
         self->stage_ = Stage::Open;
         self->deadline_ = Clock::now() + self->limits_.silence;

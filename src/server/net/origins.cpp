@@ -28,11 +28,16 @@ boost::asio::ip::address Unmapped(const boost::asio::ip::address& address) {
     return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6());
 }
 
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
 }  // namespace
 
 std::optional<std::string> Origins::Canonical(std::string_view origin) {
-    std::string text(origin);
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string text = Lower(origin);
     const bool secure = Skip(text, "https://");
     if (!secure && !Skip(text, "http://")) return std::nullopt;
     text.erase(std::min(text.find('/'), text.size()));
@@ -49,10 +54,13 @@ Origins::Origins(const std::vector<std::string>& allowed) {
     }
 }
 
-bool Origins::Admits(std::string_view origin, const boost::asio::ip::tcp::endpoint& local, bool tls) const {
+bool Origins::Admits(std::string_view origin, const boost::asio::ip::tcp::endpoint& local, bool tls,
+                     std::string_view host) const {
     const auto canonical = Canonical(origin);
     if (!canonical) return false;
     if (allowed_.contains(*canonical)) return true;
+    const auto reached = protocol::HostPort::Parse(Lower(host), kHttpsPort);
+    if (tls && reached && *canonical == Written(true, *reached)) return true;
     const boost::asio::ip::address address = Unmapped(local.address());
     if (*canonical == Written(tls, {address.to_string(), local.port()})) return true;
     return address.is_loopback() && *canonical == Written(tls, {"localhost", local.port()});

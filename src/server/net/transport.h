@@ -73,6 +73,10 @@ public:
     bool encrypted() const { return tls_ != nullptr; }
     Socket& socket() { return socket_; }
 
+    /// Bytes that were read for something else but belong to what comes next, such as the first WebSocket frames that
+    /// arrived with the upgrade request. The next reads take them before the socket's.
+    void Unread(asio::const_buffer bytes) { unread_.commit(asio::buffer_copy(unread_.prepare(bytes.size()), bytes)); }
+
     /// Makes every pending operation fail.
     void Cut() {
         ErrorCode ignored;
@@ -83,6 +87,13 @@ public:
 
     template <class Buffers, class Handler>
     void async_read_some(const Buffers& buffers, Handler&& handler) {
+        if (unread_.size() > 0) {
+            const std::size_t count = asio::buffer_copy(buffers, unread_.data());
+            unread_.consume(count);
+            if (unread_.size() == 0) unread_.shrink_to_fit();
+            return asio::post(get_executor(),
+                              beast::bind_front_handler(std::forward<Handler>(handler), ErrorCode(), count));
+        }
         tls_ ? tls_->async_read_some(buffers, std::forward<Handler>(handler))
              : socket_.async_read_some(buffers, std::forward<Handler>(handler));
     }
@@ -104,6 +115,7 @@ public:
 private:
     Socket socket_;
     std::unique_ptr<Tls> tls_;
+    beast::flat_buffer unread_;
 };
 
 /// Built without message compression, which would cost every connection hundreds of kilobytes.
