@@ -7,6 +7,7 @@
 #include "bench/menu_bench.h"
 #include "bench/rooms_bench.h"
 #include "bench/tables_bench.h"
+#include "bench/web_flood_bench.h"
 
 int main(int argc, char** argv) try {
     CLI::App app("Measures the game and its server.");
@@ -34,10 +35,12 @@ int main(int argc, char** argv) try {
     int rows = 1'000'000;
     std::string only;
     server->add_option("--rows", rows, "Players in the leaderboards' table")->check(CLI::PositiveNumber);
-    server->add_option("--only", only, "One half of the server")->check(CLI::IsMember({"rooms", "tables"}));
+    server->add_option("--only", only, "One part of the server")->check(CLI::IsMember({"rooms", "web", "tables"}));
     server->callback([&] {
-        if (only != "tables") bench::RunRooms(rooms);
-        if (only != "rooms") bench::RunTables(rows);
+        const auto runs = [&](std::string_view part) { return only.empty() || only == part; };
+        if (runs("rooms")) bench::RunRooms(rooms);
+        if (runs("web")) bench::RunWebFlood(rooms.seconds);
+        if (runs("tables")) bench::RunTables(rows);
     });
 
     std::vector<std::string> languages{"CHINESE", "KOREA", "ENGLISH"};
