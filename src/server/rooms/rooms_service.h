@@ -34,11 +34,16 @@ private:
 
     struct Session {
         Session(Peer& peer, rooms::Postman& postman, TokenBucket bucket, std::string inGroup, Group& listsOfGroup)
-            : mailbox(peer, postman), allowance(bucket), group(std::move(inGroup)), lists(listsOfGroup) {}
+            : mailbox(peer, postman),
+              allowance(bucket),
+              group(std::move(inGroup)),
+              holder(rooms::Holder::Of(peer.address())),
+              lists(listsOfGroup) {}
 
         rooms::Mailbox mailbox;
         TokenBucket allowance;
         const std::string group;
+        const rooms::Holder holder;
         Group& lists;  ///< The entry of its group, which lasts at least as long as the session.
         bool greeted = false;
         rooms::Room* room = nullptr;
