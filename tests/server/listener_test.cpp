@@ -176,6 +176,28 @@ TEST_F(ListenerTest, BoundsWhatTheConnectionsOfOneAddressLeaveUnreadTogether) {
     EXPECT_EQ(Ask(*bystander, "still here"), "still here");
 }
 
+TEST_F(ListenerTest, PastTheServersUnsentBoundTheBiggestHolderGoesFirst) {
+    constexpr std::size_t kMebibyte = 1024 * 1024;
+    echo.bounds.sendQueueBytes = 4 * kMebibyte;
+    Listen({.queuedBytes = 2 * kMebibyte});
+    const std::string message(8000, 'x');
+    // Just under the bound on its own, even if the kernel takes none of it.
+    constexpr int kHoardedMessages = 250;
+    rig::RawConnection hoarder(Url(), "127.0.0.3");
+    ASSERT_TRUE(hoarder.Upgrade("/echo"));
+    for (int i = 0; i < kHoardedMessages; ++i) ASSERT_TRUE(hoarder.SendMessage(message));
+    ASSERT_TRUE(Eventually([&] { return echo.received == kHoardedMessages; }));
+
+    rig::RawConnection last(Url(), "127.0.0.4");
+    ASSERT_TRUE(last.Upgrade("/echo"));
+    ASSERT_TRUE(Eventually([&] { return !last.SendMessage(message) || echo.closed > 0; }));
+    EXPECT_THAT(Logged(), testing::StartsWith("dropped 127.0.0.3: the server has too much to send\n"));
+    app::NativeNetwork elsewhere("127.0.0.2");
+    EXPECT_EQ(Ask(*elsewhere.Connect(Url()), "still here"), "still here");
+    EXPECT_TRUE(last.SendMessage(message));
+    EXPECT_EQ(echo.closed, 1);
+}
+
 TEST_F(ListenerTest, ConnectingFailsThroughTheClosedEvent) {
     Listen();
     EXPECT_THROW(Listener({.address = {"127.0.0.1", listener->port()}}, {}), AddressInUse);

@@ -19,17 +19,16 @@ constexpr int kPeerKernelBufferBytes = 64 * 1024;
 
 }  // namespace
 
-Connection::Connection(Transport::Socket socket, const asio::ip::address& from, std::shared_ptr<AddressTally> tally,
-                       Site& site)
+Connection::Connection(Transport::Socket socket, const asio::ip::address& from, Door::Admission admission, Site& site)
     : site_(site),
       socket_(std::move(socket)),
       address_(from.to_string()),
-      tally_(std::move(tally)),
+      admission_(std::move(admission)),
       confidential_(site.tls || from.is_loopback()),
       deadline_(Clock::now() + kRequestTime) {}
 
 Connection::~Connection() {
-    tally_->queuedBytes -= outputBytes_;
+    admission_.Unqueue(outputBytes_);
 }
 
 void Connection::Start() {
@@ -45,8 +44,10 @@ void Connection::Start() {
 
 void Connection::Cut() {
     stage_ = Stage::Ended;
-    // What is queued will never be sent, so it stops counting against the address at once.
-    tally_->queuedBytes -= std::exchange(outputBytes_, 0);
+    // What is queued will never be sent, so it stops counting against the address at once, and all but what is being
+    // written is freed.
+    admission_.Unqueue(std::exchange(outputBytes_, 0));
+    output_.resize(std::min<std::size_t>(output_.size(), 1));
     socket_.next_layer().Cut();
 }
 
@@ -172,10 +173,16 @@ void Connection::OnMessage(ErrorCode error) {
 void Connection::Send(SharedMessage message) {
     if (stage_ != Stage::Open) return;
     outputBytes_ += message->size();
-    tally_->queuedBytes += message->size();
+    admission_.Queue(message->size());
     if (outputBytes_ > limits_.sendQueueBytes) return Drop("reads too slowly");
-    if (tally_->queuedBytes > site_.queuedBytesPerAddress) return Drop("its address reads too slowly");
+    if (admission_.group().queuedBytes > site_.queuedBytesPerAddress) return Drop("its address reads too slowly");
     output_.push_back(std::move(message));
+    // Past a shared bound, those that hold the most go, and that may be this one.
+    if (admission_.block().queuedBytes > site_.queuedBytesPerBlock) {
+        site_.shed(admission_.block(), site_.queuedBytesPerBlock);
+    }
+    if (admission_.server().queuedBytes > site_.queuedBytes) site_.shed(admission_.server(), site_.queuedBytes);
+    if (stage_ == Stage::Ended) return;
     if (output_.size() == 1) WriteNext();
 }
 
@@ -192,7 +199,7 @@ void Connection::WriteNext() {
         socket_.async_write(asio::buffer(*output_.front()), [self = shared_from_this()](ErrorCode error, std::size_t) {
             if (error || self->stage_ == Stage::Ended) return self->Cut();
             self->outputBytes_ -= self->output_.front()->size();
-            self->tally_->queuedBytes -= self->output_.front()->size();
+            self->admission_.Unqueue(self->output_.front()->size());
             self->output_.pop_front();
             self->WriteNext();
         });

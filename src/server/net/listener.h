@@ -27,6 +27,9 @@ struct ListenerOptions {
     std::vector<std::string> origins;
     TokenBucket::Rate newConnectionsPerAddress{.perSecond = 20, .burst = 128};
     std::size_t queuedBytesPerAddress = 8 * 1024 * 1024;  ///< What its connections have yet to send, all together.
+    /// What all connections have yet to send together. It keeps a server on a machine of a gigabyte or two alive when
+    /// many clients stop reading, and is far more than players who read ever leave unsent.
+    std::size_t queuedBytes = 256 * 1024 * 1024;
 };
 
 /// Another program listens on the address already.
