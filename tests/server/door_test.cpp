@@ -31,6 +31,7 @@ struct Share {
 TEST(Door, AHomesBlockTakesMoreThanAGroupAndLeavesTheRest) {
     constexpr double kPlenty = 1e9;
     std::vector<Door::Admission> held;
+    std::map<std::string, Door::Admission> asking;
     const Ask holdConnection = [&](Door& door, const std::string& address) {
         auto admission = door.Admit(address, kNow);
         if (admission) held.push_back(std::move(*admission));
@@ -42,6 +43,13 @@ TEST(Door, AHomesBlockTakesMoreThanAGroupAndLeavesTheRest) {
          {.newConnectionsPerAddress = {0, 3}},
          3,
          [](Door& door, const std::string& address) { return door.Admit(address, kNow).has_value(); }},
+        {"requests",
+         {.requestsPerAddress = {0, 5}},
+         5,
+         [&](Door& door, const std::string& address) {
+             if (!asking.contains(address)) asking.emplace(address, door.Admit(address, kNow).value());
+             return asking.at(address).TakeRequest(kNow);
+         }},
     };
     for (const Share& share : shares) {
         SCOPED_TRACE(share.what);
@@ -57,6 +65,7 @@ TEST(Door, AHomesBlockTakesMoreThanAGroupAndLeavesTheRest) {
         EXPECT_EQ(byBlock, kBlockShareInGroups * share.perGroup);
         EXPECT_EQ(takeAll(InBlock(0, /*neighbour=*/true)), share.perGroup);
         held.clear();
+        asking.clear();
     }
 }
 

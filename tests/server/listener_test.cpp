@@ -198,6 +198,43 @@ TEST_F(ListenerTest, PastTheServersUnsentBoundTheBiggestHolderGoesFirst) {
     EXPECT_EQ(echo.closed, 1);
 }
 
+TEST_F(ListenerTest, ChargesHttpRequestsToTheAddressAndHangsUpPastItsAllowance) {
+    constexpr int kAllowance = 20;
+    Listen({.requestsPerAddress = {.perSecond = 0, .burst = kAllowance}});
+    const std::string site = "ws://127.0.0.1:" + std::to_string(listener->port());
+    const auto count = [](std::string_view answers, std::string_view status) {
+        int found = 0;
+        for (std::size_t at = 0; (at = answers.find(status, at)) != std::string_view::npos; at += status.size()) {
+            ++found;
+        }
+        return found;
+    };
+    // Requests written at once on one connection, the last of which would end it anyway.
+    std::string flood;
+    for (int i = 0; i < 2 * kAllowance; ++i) flood += "GET /page HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    flood += "GET /page HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
+    rig::RawConnection flooder(Url());
+    flooder.Write(flood);
+    const std::string answers = flooder.Read();
+    EXPECT_EQ(count(answers, "HTTP/1.1 200"), kAllowance);
+    EXPECT_EQ(count(answers, "HTTP/1.1 429"), 1);
+    EXPECT_EQ(rig::Fetch(site, "/page").status, 429);
+    rig::RawConnection refusedUpgrades(Url());
+    refusedUpgrades.Write(
+        "GET /nowhere HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n"
+        "GET /nowhere HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n");
+    EXPECT_EQ(count(refusedUpgrades.Read(), "HTTP/1.1 "), 1) << "a refused upgrade ends its connection";
+
+    // Another address loads a page of many files on one connection that stays open, and plays.
+    rig::RawConnection browser(Url(), "127.0.0.2");
+    for (int file = 0; file < kAllowance; ++file) {
+        ASSERT_TRUE(browser.Write("GET /page HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+        EXPECT_THAT(browser.Read("page"), testing::StartsWith("HTTP/1.1 200")) << file;
+    }
+    app::NativeNetwork elsewhere("127.0.0.2");
+    EXPECT_EQ(Ask(*elsewhere.Connect(Url()), "playing"), "playing");
+}
+
 TEST_F(ListenerTest, ConnectingFailsThroughTheClosedEvent) {
     Listen();
     EXPECT_THROW(Listener({.address = {"127.0.0.1", listener->port()}}, {}), AddressInUse);

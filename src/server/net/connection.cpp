@@ -68,6 +68,13 @@ void Connection::ReadRequest() {
 
 void Connection::Route() {
     const auto& request = exchange_->parser.get();
+    // A WebSocket is paid for as a new connection. Any other request is charged to the address, and past its allowance
+    // the connection ends, so that a flood costs no more than the door lets it open.
+    if (!websocket::is_upgrade(request) && !admission_.TakeRequest(Clock::now())) {
+        HttpResponse refusal = HttpResponse::Text(429, "Too many requests");
+        refusal.headers.emplace_back("Connection", "close");
+        return Respond(std::move(refusal));
+    }
     const std::string_view target = request.target();
     const std::size_t queryMark = std::min(target.find('?'), target.size());
     const std::optional<std::string> path = DecodePercent(target.substr(0, queryMark));
@@ -110,7 +117,8 @@ void Connection::Respond(HttpResponse answer) {
     auto& response = exchange_->response;
     response.version(request.version());
     response.result(answer.status);
-    response.keep_alive(request.keep_alive());
+    // A refused upgrade ends its connection, which is no use to the client, so that a flood of them is metered too.
+    response.keep_alive(request.keep_alive() && !websocket::is_upgrade(request));
     response.set("X-Content-Type-Options", "nosniff");
     for (const auto& [name, value] : answer.headers) response.set(name, value);
     if (const auto& body = exchange_->body = std::move(answer.body)) {

@@ -30,17 +30,19 @@ Door::Door(const ListenerOptions& options)
     : connections_(options.connections),
       connectionsPerAddress_(options.connectionsPerAddress),
       newConnectionsPerGroup_(options.newConnectionsPerAddress),
-      newConnectionsPerBlock_(BlockRate(options.newConnectionsPerAddress)) {}
+      newConnectionsPerBlock_(BlockRate(options.newConnectionsPerAddress)),
+      requestsPerGroup_(options.requestsPerAddress),
+      requestsPerBlock_(BlockRate(options.requestsPerAddress)) {}
 
 Door::Account& Door::Find(Accounts& accounts, const std::string& name, TokenBucket::Rate newConnections,
-                          Clock::time_point now) {
-    return accounts.try_emplace(name, newConnections, now).first->second;
+                          TokenBucket::Rate requests, Clock::time_point now) {
+    return accounts.try_emplace(name, newConnections, requests, now).first->second;
 }
 
 std::optional<Door::Admission> Door::Admit(const std::string& address, Clock::time_point now) {
     if (server_.connections >= connections_) return std::nullopt;
-    Account& group = Find(groups_, AddressGroup(address), newConnectionsPerGroup_, now);
-    Account& block = Find(blocks_, AddressBlock(address), newConnectionsPerBlock_, now);
+    Account& group = Find(groups_, AddressGroup(address), newConnectionsPerGroup_, requestsPerGroup_, now);
+    Account& block = Find(blocks_, AddressBlock(address), newConnectionsPerBlock_, requestsPerBlock_, now);
     const std::size_t share = GroupShare();
     if (group.tally.connections >= share || block.tally.connections >= BlockShare(share)) return std::nullopt;
     if (!group.newConnections.Take(now)) return std::nullopt;
@@ -61,7 +63,7 @@ void Door::Tidy(Clock::time_point now) {
     for (Accounts* accounts : {&groups_, &blocks_}) {
         std::erase_if(*accounts, [now](const auto& entry) {
             const Account& account = entry.second;
-            return account.tally.connections == 0 && account.newConnections.IsFull(now);
+            return account.tally.connections == 0 && account.newConnections.IsFull(now) && account.requests.IsFull(now);
         });
     }
 }
@@ -76,6 +78,13 @@ Door::Admission::Admission(Admission&& other) noexcept
 Door::Admission::~Admission() {
     if (!door_) return;
     for (Tally* tally : {&group_->tally, &block_->tally, &door_->server_}) --tally->connections;
+}
+
+bool Door::Admission::TakeRequest(Clock::time_point now) {
+    if (!group_->requests.Take(now)) return false;
+    if (block_->requests.Take(now)) return true;
+    group_->requests.Refund();
+    return false;
 }
 
 void Door::Admission::Queue(std::size_t bytes) {

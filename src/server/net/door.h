@@ -25,14 +25,17 @@ class Door {
     struct Account;
 
 public:
-    /// A connection's place, from its admission to its end: it counts in its group, its block and the server. The
-    /// door must outlive it.
+    /// A connection's place, from its admission to its end: it counts in its group, its block and the server, and
+    /// what it asks of them is charged there. The door must outlive it.
     class Admission {
     public:
         Admission(Door& door, Account& group, Account& block);
         Admission(Admission&& other) noexcept;
         Admission& operator=(Admission&&) = delete;
         ~Admission();
+
+        /// Whether the group and the block can pay for one more HTTP request; if so it is charged to both.
+        bool TakeRequest(Clock::time_point now);
 
         /// Bytes that the connection has queued, and those that it has sent or dropped.
         void Queue(std::size_t bytes);
@@ -62,17 +65,18 @@ public:
 private:
     /// An address group or a block.
     struct Account {
-        Account(TokenBucket::Rate newConnectionsRate, Clock::time_point now)
-            : newConnections(newConnectionsRate, now) {}
+        Account(TokenBucket::Rate newConnectionsRate, TokenBucket::Rate requestsRate, Clock::time_point now)
+            : newConnections(newConnectionsRate, now), requests(requestsRate, now) {}
 
         Tally tally;
         TokenBucket newConnections;
+        TokenBucket requests;
     };
 
     using Accounts = std::map<std::string, Account>;
 
     static Account& Find(Accounts& accounts, const std::string& name, TokenBucket::Rate newConnections,
-                         Clock::time_point now);
+                         TokenBucket::Rate requests, Clock::time_point now);
 
     /// The most connections that one address group may hold now. It shrinks as the server fills, so that a newcomer
     /// always finds room.
@@ -82,6 +86,8 @@ private:
     const std::size_t connectionsPerAddress_;
     const TokenBucket::Rate newConnectionsPerGroup_;
     const TokenBucket::Rate newConnectionsPerBlock_;
+    const TokenBucket::Rate requestsPerGroup_;
+    const TokenBucket::Rate requestsPerBlock_;
     Accounts groups_;
     Accounts blocks_;
     Tally server_;
