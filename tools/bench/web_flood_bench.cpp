@@ -43,6 +43,7 @@ double Milliseconds(Clock::duration span) {
 struct Answers {
     std::atomic<long> served = 0;
     std::atomic<long> refused = 0;
+    std::atomic<long> connections = 0;  ///< Those that the flooders opened, whether the server kept them or not.
 };
 
 /// One address that asks for a page again and again on a few connections, without waiting for the answers, and
@@ -110,7 +111,7 @@ private:
             }
             std::vector<pollfd> ready;
             for (Line& line : lines) {
-                if (line.descriptor < 0) line.descriptor = Connect(port, from);
+                if (line.descriptor < 0 && (line.descriptor = Connect(port, from)) >= 0) ++answers.connections;
                 if (line.descriptor < 0) continue;
                 if (line.awaited == 0) {
                     if (send(line.descriptor, requests.data(), requests.size(), MSG_NOSIGNAL) != std::ssize(requests)) {
@@ -195,13 +196,13 @@ void RunWebFlood(int seconds) {
     }
     Witness witness(server.url());
 
+    fmt::print("\nAn HTTP flood of --web pages from {} addresses, each on {} connections with {} requests at a time:\n",
+               kFlooders, kConnectionsEach, kRequestsAtOnce);
     fmt::print(
-        "\nAn HTTP flood of --web pages from {} addresses, {} requests at a time on each of {} connections of each:\n",
-        kFlooders, kRequestsAtOnce, kConnectionsEach);
-    fmt::print("phase   round trip median ms  99% ms  worst ms  pages served/s  refused/s  server busy\n");
+        "phase   round trip median ms  99% ms  worst ms  pages served/s  refused/s  connections/s  server busy\n");
     for (const char* phase : {"before", "during", "after"}) {
         flooding = phase == std::string_view("during");
-        const long served = answers.served, refused = answers.refused;
+        const long served = answers.served, refused = answers.refused, connections = answers.connections;
         const double processor = server.ProcessorSeconds();
         std::vector<double> trips;
         const Clock::time_point start = Clock::now();
@@ -211,9 +212,11 @@ void RunWebFlood(int seconds) {
         }
         const double elapsed = Milliseconds(Clock::now() - start) / 1000;
         std::sort(trips.begin(), trips.end());
-        fmt::print("{:<6} {:21.2f} {:7.2f} {:9.2f} {:15.0f} {:10.0f} {:11.0f}%\n", phase, trips[trips.size() / 2],
-                   trips[trips.size() * 99 / 100], trips.back(), (answers.served - served) / elapsed,
-                   (answers.refused - refused) / elapsed, (server.ProcessorSeconds() - processor) / elapsed * 100);
+        fmt::print("{:<6} {:21.2f} {:7.2f} {:9.2f} {:15.0f} {:10.0f} {:14.0f} {:11.0f}%\n", phase,
+                   trips[trips.size() / 2], trips[trips.size() * 99 / 100], trips.back(),
+                   (answers.served - served) / elapsed, (answers.refused - refused) / elapsed,
+                   (answers.connections - connections) / elapsed,
+                   (server.ProcessorSeconds() - processor) / elapsed * 100);
         std::fflush(stdout);
     }
     flooding = false;
