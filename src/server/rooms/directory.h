@@ -13,8 +13,8 @@
 
 namespace server::rooms {
 
-/// Owns the rooms, and finds or makes the one that a player asks for. Players are known by their address groups, since
-/// every room is shared by all, and no group may hold more than its share.
+/// Owns the rooms, and finds or makes the one that a player asks for. Players are known by their address groups and
+/// blocks, since every room is shared by all, and neither may hold more than its share.
 class Directory {
 public:
     /// Few enough that a list of them all fits a connection's send queue.

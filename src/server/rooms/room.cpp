@@ -9,11 +9,12 @@ using namespace protocol::rooms;
 
 namespace {
 
-/// The groups of one block may hold more of a permanent room between them than one group, but always leave a group's
-/// share to the others, so that a household from elsewhere still gets in together: three of the world's five.
+/// The groups of one block may hold more of a permanent room between them than one group, but leave a group's share
+/// to the others where they can, so that a household from elsewhere still gets in together: three of the world's five.
 std::size_t PermanentPlacesPerBlock(std::size_t places) {
     const std::size_t leftForOthers = std::min(places, Room::kPermanentPlacesPerGroup);
-    return std::min(kBlockShareInGroups * Room::kPermanentPlacesPerGroup, places - leftForOthers);
+    return std::max(Room::kPermanentPlacesPerGroup,
+                    std::min(kBlockShareInGroups * Room::kPermanentPlacesPerGroup, places - leftForOthers));
 }
 
 }  // namespace
