@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <fstream>
 
 #include <fmt/core.h>
@@ -26,6 +27,16 @@ constexpr double kLeftMebibytes = 8;
 
 /// As many as keep each member's queue under the bound of one connection, from what each of the others shouts.
 constexpr int kShoutsEach = 9;
+
+/// The address sanitizer holds back what is freed, to catch late uses, and gives pages back when it sees fit. A server
+/// started after this does neither, so that its memory shows what it holds.
+void LetTheSanitizerGiveMemoryBack() {
+#if defined(__SANITIZE_ADDRESS__)
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string given = options ? std::string(options) + ":" : "";
+    setenv("ASAN_OPTIONS", (given + "quarantine_size_mb=0:allocator_release_to_os_interval_ms=0").c_str(), true);
+#endif
+}
 
 double Mebibytes(const rig::Process& process, const std::string& figure) {
     std::ifstream status(fmt::format("/proc/{}/status", process.id()));
@@ -61,6 +72,7 @@ bool Arrives(engine::Socket& socket) {
 // Rooms full of members who each stay under their own bound and that of their address, and never read what the
 // others shout, while a witness on another address sits in the world.
 TEST(DeafCrowd, StaysWithinTheServersUnsentBoundAndGivesTheMemoryBack) {
+    LetTheSanitizerGiveMemoryBack();
     rig::ServerProcess server(":memory:", "127.0.0.1:0", {"--unsent-mib", std::to_string(kUnsentMebibytes)});
     const std::string url = server.url() + std::string(kPath);
     app::NativeNetwork witnessNetwork("127.0.0.2");
