@@ -163,6 +163,8 @@ private:
 
         const Clock::time_point now = Clock::now();
         std::erase_if(connections_, [](const auto& connection) { return connection.expired(); });
+        // A crowd that has gone leaves no room for itself behind.
+        if (connections_.size() < connections_.capacity() / 4) connections_.shrink_to_fit();
         door.Tidy(now);
         ForEachConnection([now](Connection& connection) { connection.CheckDeadline(now); });
         for (const auto& [path, endpoint] : site.endpoints) endpoint->OnTick(now);
