@@ -68,8 +68,18 @@ int Process::Wait() {
     return *result_;
 }
 
-ServerProcess::ServerProcess(const std::string& database, const std::string& listen)
-    : Process("passlane-server", {"--listen", listen, "--db", database}),
+namespace {
+
+std::vector<std::string> ServerArguments(const std::string& database, const std::string& listen,
+                                         std::vector<std::string> options) {
+    options.insert(options.begin(), {"--listen", listen, "--db", database});
+    return options;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(const std::string& database, const std::string& listen, std::vector<std::string> options)
+    : Process("passlane-server", ServerArguments(database, listen, std::move(options))),
       url_(ReadLine().substr(std::string_view("listening on ").size())) {}
 
 }  // namespace rig

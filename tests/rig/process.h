@@ -40,7 +40,8 @@ private:
 /// `passlane-server` on a loopback port, by default a free one, ready for clients.
 class ServerProcess : public Process {
 public:
-    explicit ServerProcess(const std::string& database, const std::string& listen = "127.0.0.1:0");
+    explicit ServerProcess(const std::string& database, const std::string& listen = "127.0.0.1:0",
+                           std::vector<std::string> options = {});
 
     const std::string& url() const { return url_; }
 

@@ -182,6 +182,65 @@ TEST_F(ListenerTest, BoundsWhatTheConnectionsOfOneAddressLeaveUnreadTogether) {
     EXPECT_EQ(Ask(*bystander, "still here"), "still here");
 }
 
+TEST_F(ListenerTest, PastTheServersUnsentBoundTheBiggestHolderGoesFirst) {
+    constexpr std::size_t kMebibyte = 1024 * 1024;
+    echo.bounds.sendQueueBytes = 4 * kMebibyte;
+    Listen({.queuedBytes = 2 * kMebibyte});
+    const std::string message(8000, 'x');
+    // Just under the bound on its own, even if the kernel takes none of it.
+    constexpr int kHoardedMessages = 250;
+    rig::RawConnection hoarder(Url(), "127.0.0.3");
+    ASSERT_TRUE(hoarder.Upgrade("/echo"));
+    for (int i = 0; i < kHoardedMessages; ++i) ASSERT_TRUE(hoarder.SendMessage(message));
+    ASSERT_TRUE(Eventually([&] { return echo.received == kHoardedMessages; }));
+
+    rig::RawConnection last(Url(), "127.0.0.4");
+    ASSERT_TRUE(last.Upgrade("/echo"));
+    ASSERT_TRUE(Eventually([&] { return !last.SendMessage(message) || echo.closed > 0; }));
+    EXPECT_THAT(Logged(), testing::StartsWith("dropped 127.0.0.3: the server has too much to send\n"));
+    app::NativeNetwork elsewhere("127.0.0.2");
+    EXPECT_EQ(Ask(*elsewhere.Connect(Url()), "still here"), "still here");
+    EXPECT_TRUE(last.SendMessage(message));
+    EXPECT_EQ(echo.closed, 1);
+}
+
+TEST_F(ListenerTest, ChargesHttpRequestsToTheAddressAndHangsUpPastItsAllowance) {
+    constexpr int kAllowance = 20;
+    Listen({.requestsPerAddress = {.perSecond = 0, .burst = kAllowance}});
+    const std::string site = "ws://127.0.0.1:" + std::to_string(listener->port());
+    const auto count = [](std::string_view answers, std::string_view status) {
+        int found = 0;
+        for (std::size_t at = 0; (at = answers.find(status, at)) != std::string_view::npos; at += status.size()) {
+            ++found;
+        }
+        return found;
+    };
+    // Requests written at once on one connection, the last of which would end it anyway.
+    std::string flood;
+    for (int i = 0; i < 2 * kAllowance; ++i) flood += "GET /page HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    flood += "GET /page HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
+    rig::RawConnection flooder(Url());
+    flooder.Write(flood);
+    const std::string answers = flooder.Read();
+    EXPECT_EQ(count(answers, "HTTP/1.1 200"), kAllowance);
+    EXPECT_EQ(count(answers, "HTTP/1.1 429"), 1);
+    EXPECT_EQ(rig::Fetch(site, "/page").status, 429);
+    rig::RawConnection refusedUpgrades(Url());
+    refusedUpgrades.Write(
+        "GET /nowhere HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n"
+        "GET /nowhere HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n");
+    EXPECT_EQ(count(refusedUpgrades.Read(), "HTTP/1.1 "), 1) << "a refused upgrade ends its connection";
+
+    // Another address loads a page of many files on one connection that stays open, and plays.
+    rig::RawConnection browser(Url(), "127.0.0.2");
+    for (int file = 0; file < kAllowance; ++file) {
+        ASSERT_TRUE(browser.Write("GET /page HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+        EXPECT_THAT(browser.Read("page"), testing::StartsWith("HTTP/1.1 200")) << file;
+    }
+    app::NativeNetwork elsewhere("127.0.0.2");
+    EXPECT_EQ(Ask(*elsewhere.Connect(Url()), "playing"), "playing");
+}
+
 TEST_F(ListenerTest, ConnectingFailsThroughTheClosedEvent) {
     Listen();
     EXPECT_THROW(Listener({.address = {"127.0.0.1", listener->port()}}, {}), AddressInUse);

@@ -21,6 +21,7 @@ namespace {
         const double unbounded = options.listen.connections;
         options.listen.connectionsPerAddress = options.listen.connections;
         options.listen.newConnectionsPerAddress = {.perSecond = unbounded, .burst = unbounded};
+        options.listen.requestsPerAddress = {.perSecond = unbounded, .burst = unbounded};
         options.listen.queuedBytesPerAddress = std::numeric_limits<std::size_t>::max();
     }
     const server::Server server(options);

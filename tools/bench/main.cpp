@@ -8,6 +8,7 @@
 #include "bench/menu_bench.h"
 #include "bench/rooms_bench.h"
 #include "bench/tables_bench.h"
+#include "bench/web_flood_bench.h"
 
 int main(int argc, char** argv) try {
     CLI::App app("Measures the game and its server.");
@@ -36,11 +37,13 @@ int main(int argc, char** argv) try {
     std::string only;
     server->add_option("--rows", rows, "Players in the leaderboards' table")->check(CLI::PositiveNumber);
     server->add_option("--only", only, "One part of the server")
-        ->check(CLI::IsMember({"rooms", "handshakes", "tables"}));
+        ->check(CLI::IsMember({"rooms", "handshakes", "web", "tables"}));
     server->callback([&] {
-        if (only.empty() || only == "rooms") bench::RunRooms(rooms);
-        if (only.empty() || only == "handshakes") bench::RunHandshakes(rooms.seconds);
-        if (only.empty() || only == "tables") bench::RunTables(rows);
+        const auto runs = [&](std::string_view part) { return only.empty() || only == part; };
+        if (runs("rooms")) bench::RunRooms(rooms);
+        if (runs("handshakes")) bench::RunHandshakes(rooms.seconds);
+        if (runs("web")) bench::RunWebFlood(rooms.seconds);
+        if (runs("tables")) bench::RunTables(rows);
     });
 
     std::vector<std::string> languages{"CHINESE", "KOREA", "ENGLISH"};

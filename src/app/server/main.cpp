@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -68,6 +70,16 @@ void AddServerOptions(CLI::App& app, server::ServerOptions& options, std::string
         });
     app.add_option("--connections-per-address", options.listen.connectionsPerAddress, "The most from one IP address")
         ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    constexpr std::size_t kMebibyte = 1024 * 1024;
+    const auto setUnsent = [&](std::size_t mebibytes) {
+        options.listen.queuedBytes =
+            std::min(mebibytes, std::numeric_limits<std::size_t>::max() / kMebibyte) * kMebibyte;
+    };
+    app.add_option_function<std::size_t>("--unsent-mib", setUnsent,
+                                         "The most that all clients together may have yet to receive, in MiB")
+        ->type_name("N")
+        ->default_str(std::to_string(options.listen.queuedBytes / kMebibyte))
         ->check(CLI::PositiveNumber);
 }
 

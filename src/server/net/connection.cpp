@@ -19,17 +19,16 @@ constexpr int kPeerKernelBufferBytes = 64 * 1024;
 
 }  // namespace
 
-Connection::Connection(Transport::Socket socket, const asio::ip::address& from, std::shared_ptr<AddressTally> tally,
-                       Site& site)
+Connection::Connection(Transport::Socket socket, const asio::ip::address& from, Door::Admission admission, Site& site)
     : site_(site),
       socket_(std::move(socket)),
       address_(from.to_string()),
-      tally_(std::move(tally)),
+      admission_(std::move(admission)),
       confidential_(site.tls || from.is_loopback()),
       deadline_(Clock::now() + kRequestTime) {}
 
 Connection::~Connection() {
-    tally_->queuedBytes -= outputBytes_;
+    admission_.Unqueue(outputBytes_);
 }
 
 void Connection::Start() {
@@ -52,8 +51,10 @@ void Connection::Start() {
 
 void Connection::Cut() {
     stage_ = Stage::Ended;
-    // What is queued will never be sent, so it stops counting against the address at once.
-    tally_->queuedBytes -= std::exchange(outputBytes_, 0);
+    // What is queued will never be sent, so it stops counting against the address at once, and all but what is being
+    // written is freed.
+    admission_.Unqueue(std::exchange(outputBytes_, 0));
+    output_.resize(std::min<std::size_t>(output_.size(), 1));
     socket_.next_layer().Cut();
 }
 
@@ -74,6 +75,13 @@ void Connection::ReadRequest() {
 
 void Connection::Route() {
     const auto& request = exchange_->parser.get();
+    // A WebSocket is paid for as a new connection. Any other request is charged to the address, and past its allowance
+    // the connection ends, so that a flood costs no more than the door lets it open.
+    if (!websocket::is_upgrade(request) && !admission_.TakeRequest(Clock::now())) {
+        HttpResponse refusal = HttpResponse::Text(429, "Too many requests");
+        refusal.headers.emplace_back("Connection", "close");
+        return Respond(std::move(refusal));
+    }
     const std::string_view target = request.target();
     const std::size_t queryMark = std::min(target.find('?'), target.size());
     const std::optional<std::string> path = DecodePercent(target.substr(0, queryMark));
@@ -116,7 +124,8 @@ void Connection::Respond(HttpResponse answer) {
     auto& response = exchange_->response;
     response.version(request.version());
     response.result(answer.status);
-    response.keep_alive(request.keep_alive());
+    // A refused upgrade ends its connection, which is no use to the client, so that a flood of them is metered too.
+    response.keep_alive(request.keep_alive() && !websocket::is_upgrade(request));
     response.set("X-Content-Type-Options", "nosniff");
     for (const auto& [name, value] : answer.headers) response.set(name, value);
     if (const auto& body = exchange_->body = std::move(answer.body)) {
@@ -180,10 +189,16 @@ void Connection::OnMessage(ErrorCode error) {
 void Connection::Send(SharedMessage message) {
     if (stage_ != Stage::Open) return;
     outputBytes_ += message->size();
-    tally_->queuedBytes += message->size();
+    admission_.Queue(message->size());
     if (outputBytes_ > limits_.sendQueueBytes) return Drop("reads too slowly");
-    if (tally_->queuedBytes > site_.queuedBytesPerAddress) return Drop("its address reads too slowly");
+    if (admission_.group().queuedBytes > site_.queuedBytesPerAddress) return Drop("its address reads too slowly");
     output_.push_back(std::move(message));
+    // Past a shared bound, those that hold the most go, and that may be this one.
+    if (admission_.block().queuedBytes > site_.queuedBytesPerBlock) {
+        site_.shed(admission_.block(), site_.queuedBytesPerBlock);
+    }
+    if (admission_.server().queuedBytes > site_.queuedBytes) site_.shed(admission_.server(), site_.queuedBytes);
+    if (stage_ == Stage::Ended) return;
     if (output_.size() == 1) WriteNext();
 }
 
@@ -200,7 +215,7 @@ void Connection::WriteNext() {
         socket_.async_write(asio::buffer(*output_.front()), [self = shared_from_this()](ErrorCode error, std::size_t) {
             if (error || self->stage_ == Stage::Ended) return self->Cut();
             self->outputBytes_ -= self->output_.front()->size();
-            self->tally_->queuedBytes -= self->output_.front()->size();
+            self->admission_.Unqueue(self->output_.front()->size());
             self->output_.pop_front();
             self->WriteNext();
         });

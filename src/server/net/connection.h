@@ -8,6 +8,7 @@
 
 #include "server/endpoint.h"
 #include "server/log.h"
+#include "server/net/door.h"
 #include "server/net/handshake_workers.h"
 #include "server/net/origins.h"
 #include "server/net/transport.h"
@@ -25,19 +26,18 @@ struct Site {
     Origins origins;
     Log log;
     std::size_t queuedBytesPerAddress = 0;
-};
-
-/// What the connections of one address group have between them. Network thread only.
-struct AddressTally {
-    std::size_t queuedBytes = 0;
+    std::size_t queuedBytesPerBlock = 0;
+    std::size_t queuedBytes = 0;  ///< For all connections together.
+    /// Drops the connections that hold the most of what the crowd, a block or the whole server, has yet to send,
+    /// until it is back within the bound.
+    std::function<void(const Tally& crowd, std::size_t bound)> shed;
 };
 
 /// One client: HTTP requests, one after another, until one of them turns it into an endpoint's peer. Its pending
 /// operations keep it alive. Network thread only.
 class Connection final : public Peer, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Transport::Socket socket, const asio::ip::address& from, std::shared_ptr<AddressTally> tally,
-               Site& site);
+    Connection(Transport::Socket socket, const asio::ip::address& from, Door::Admission admission, Site& site);
     ~Connection();
 
     void Start();
@@ -45,8 +45,15 @@ public:
     /// Ends the connection without a goodbye. Its endpoint hears of it later.
     void Cut();
 
+    /// Cuts the connection, and says why in the log.
+    void Drop(std::string_view why);
+
     /// Cuts the connection when what it is waiting for has taken too long.
     void CheckDeadline(Clock::time_point now);
+
+    /// What it has yet to send.
+    std::size_t queuedBytes() const { return outputBytes_; }
+    const Door::Admission& admission() const { return admission_; }
 
     void Send(SharedMessage message) override;
     void Close(std::string_view reason) override;
@@ -71,13 +78,12 @@ private:
     void ReadMessage();
     void OnMessage(ErrorCode error);
     void WriteNext();
-    void Drop(std::string_view why);
     void CallEndpoint(const std::function<void()>& call);
 
     Site& site_;
     WebSocket socket_;
     const std::string address_;
-    const std::shared_ptr<AddressTally> tally_;
+    Door::Admission admission_;
     const bool confidential_;
     Stage stage_ = Stage::Http;
     Clock::time_point deadline_;

@@ -6,9 +6,10 @@
 
 #include <boost/asio/steady_timer.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 
-#include "server/address_group.h"
 #include "server/net/connection.h"
+#include "server/net/door.h"
 
 namespace server {
 namespace {
@@ -34,11 +35,14 @@ asio::ip::address Unmapped(const asio::ip::address& address) {
     return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
 }
 
-/// Once only a tenth of the connections are left, an address that holds this many gets no more: enough for two games
-/// of two connections each and a browser that loads the phone build, so that a household still plays. The rest are
-/// for the addresses that have few or none.
-constexpr std::size_t kHouseholdConnections = 8;
-constexpr std::size_t kReserveDivisor = 10;
+/// A bound on unsent bytes that is passed is cleared by this part of it at once, so that the next few messages do not
+/// each go looking for the connections that hold the most.
+constexpr std::size_t kShedDivisor = 16;
+
+/// After the unsent bytes have reached this much, and then fallen to a quarter of what they reached, the allocator is
+/// asked to give back the pages that it keeps for later: a burst would otherwise hold a small machine's memory.
+constexpr std::size_t kTrimAfterQueuedBytes = 16 * 1024 * 1024;
+constexpr std::size_t kTrimDivisor = 4;
 
 /// Threads for handshakes: a quarter of the cores, and two at least, so that one long handshake does not hold up all
 /// the others. They yield to the network thread, so a storm of handshakes never takes its core.
@@ -52,10 +56,13 @@ std::size_t HandshakeThreads() {
 
 class Listener::Loop {
 public:
-    Loop(const ListenerOptions& options, Log log) : options_(options) {
+    Loop(const ListenerOptions& options, Log log) : door(options) {
         site.log = std::move(log);
         site.origins = Origins(options.origins);
         site.queuedBytesPerAddress = options.queuedBytesPerAddress;
+        site.queuedBytesPerBlock = BlockShare(options.queuedBytesPerAddress);
+        site.queuedBytes = options.queuedBytes;
+        site.shed = [this](const Tally& crowd, std::size_t bound) { Shed(crowd, bound); };
         if (!options.tlsCertificate.empty()) {
             site.tls = LoadCertificate(options);
             site.handshakes.emplace(HandshakeThreads());
@@ -80,23 +87,13 @@ public:
         if (site.handshakes) site.handshakes->Stop();
     }
 
-    // Destroying `io` destroys the connections that its handlers still hold, and those refer to `site`.
+    // Destroying `io` destroys the connections that its handlers still hold, and those refer to `site` and `door`.
+    Door door;
     Site site;
     asio::io_context io{1};
     std::uint16_t port = 0;
 
 private:
-    using Connections = std::vector<std::weak_ptr<Connection>>;
-
-    /// The connections of one address group, and how fast it opens them.
-    struct Group {
-        Group(TokenBucket::Rate rate, Clock::time_point now) : newConnections(rate, now) {}
-
-        Connections connections;
-        TokenBucket newConnections;
-        std::shared_ptr<AddressTally> tally = std::make_shared<AddressTally>();
-    };
-
     void Bind(const protocol::HostPort& address) try {
         const tcp::endpoint local = *tcp::resolver(io).resolve(address.host, std::to_string(address.port), {}).begin();
         acceptor_.open(local.protocol());
@@ -134,24 +131,41 @@ private:
     void Admit(Transport::Socket socket) {
         ErrorCode error;
         const asio::ip::address from = Unmapped(socket.remote_endpoint(error).address());
-        if (error || connectionCount_ >= options_.connections) return;
-        const Clock::time_point now = Clock::now();
-        Group& group =
-            groups_.try_emplace(AddressGroup(from.to_string()), options_.newConnectionsPerAddress, now).first->second;
-        if (group.connections.size() >= Share()) ForgetEnded(group.connections);
-        if (group.connections.size() >= Share() || !group.newConnections.Take(now)) return;
-
-        const auto connection = std::make_shared<Connection>(std::move(socket), from, group.tally, site);
-        group.connections.push_back(connection);
-        ++connectionCount_;
+        if (error) return;
+        std::optional<Door::Admission> admission = door.Admit(from.to_string(), Clock::now());
+        if (!admission) return;
+        const auto connection = std::make_shared<Connection>(std::move(socket), from, std::move(*admission), site);
+        connections_.push_back(connection);
         connection->Start();
     }
 
-    /// The most connections that one address group may hold now. It shrinks as the server fills, so that a newcomer
-    /// always finds room.
-    std::size_t Share() const {
-        const bool roomy = options_.connections - connectionCount_ > options_.connections / kReserveDivisor;
-        return roomy ? options_.connectionsPerAddress : std::min(options_.connectionsPerAddress, kHouseholdConnections);
+    /// Drops the connections that hold the most of what the crowd has yet to send, until it is well within its bound.
+    void Shed(const Tally& crowd, std::size_t bound) {
+        std::vector<std::shared_ptr<Connection>> holders;
+        for (const auto& entry : connections_) {
+            const auto connection = entry.lock();
+            if (!connection || connection->queuedBytes() == 0) continue;
+            const Door::Admission& admission = connection->admission();
+            if (&admission.server() == &crowd || &admission.block() == &crowd) holders.push_back(connection);
+        }
+        std::sort(holders.begin(), holders.end(),
+                  [](const auto& a, const auto& b) { return a->queuedBytes() > b->queuedBytes(); });
+        const std::size_t target = bound - bound / kShedDivisor;
+        const bool whole = &crowd == &door.server();
+        for (const auto& holder : holders) {
+            if (crowd.queuedBytes <= target) break;
+            holder->Drop(whole ? "the server has too much to send" : "its block of addresses reads too slowly");
+        }
+    }
+
+    /// Gives the allocator's spare pages back after a burst of unsent bytes, once they have gone.
+    void GiveBackMemory() {
+        Tally& all = door.server();
+        if (all.mostQueuedBytes < kTrimAfterQueuedBytes || all.queuedBytes > all.mostQueuedBytes / kTrimDivisor) return;
+        all.mostQueuedBytes = all.queuedBytes;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     }
 
     void Tick() {
@@ -161,32 +175,24 @@ private:
         if (!accepting_) Accept();
 
         const Clock::time_point now = Clock::now();
-        for (auto& [name, group] : groups_) ForgetEnded(group.connections);
-        // A group is remembered while it is short of new connections, or leaving would refill them.
-        std::erase_if(groups_, [now](const auto& entry) {
-            return entry.second.connections.empty() && entry.second.newConnections.IsFull(now);
-        });
+        std::erase_if(connections_, [](const auto& connection) { return connection.expired(); });
+        // A crowd that has gone leaves no room for itself behind.
+        if (connections_.size() < connections_.capacity() / 4) connections_.shrink_to_fit();
+        door.Tidy(now);
         ForEachConnection([now](Connection& connection) { connection.CheckDeadline(now); });
         for (const auto& [path, endpoint] : site.endpoints) endpoint->OnTick(now);
-    }
-
-    void ForgetEnded(Connections& connections) {
-        connectionCount_ -= std::erase_if(connections, [](const auto& connection) { return connection.expired(); });
+        GiveBackMemory();
     }
 
     void ForEachConnection(const std::function<void(Connection&)>& visit) {
-        for (const auto& [name, group] : groups_) {
-            for (const auto& entry : group.connections) {
-                if (const auto connection = entry.lock()) visit(*connection);
-            }
+        for (const auto& entry : connections_) {
+            if (const auto connection = entry.lock()) visit(*connection);
         }
     }
 
-    const ListenerOptions options_;
     asio::basic_socket_acceptor<tcp, Transport::executor_type> acceptor_{io};
     asio::steady_timer ticker_{io};
-    std::map<std::string, Group> groups_;
-    std::size_t connectionCount_ = 0;
+    std::vector<std::weak_ptr<Connection>> connections_;  ///< Those that have ended go at the next tick.
     bool accepting_ = false;
     std::thread thread_;
 };

@@ -26,7 +26,13 @@ struct ListenerOptions {
     /// Web pages besides the server's own that may open a WebSocket, such as https://race.example.org.
     std::vector<std::string> origins;
     TokenBucket::Rate newConnectionsPerAddress{.perSecond = 20, .burst = 128};
+    /// HTTP requests other than those for a WebSocket. A page of the phone build takes some dozens of files, and the
+    /// burst lets a household load it a few times at once; the rate is a page every few seconds.
+    TokenBucket::Rate requestsPerAddress{.perSecond = 20, .burst = 120};
     std::size_t queuedBytesPerAddress = 8 * 1024 * 1024;  ///< What its connections have yet to send, all together.
+    /// What all connections have yet to send together. It keeps a server on a machine of a gigabyte or two alive when
+    /// many clients stop reading, and is far more than players who read ever leave unsent.
+    std::size_t queuedBytes = 256 * 1024 * 1024;
 };
 
 /// Another program listens on the address already.

@@ -1,5 +1,7 @@
 #include "server/rooms/directory.h"
 
+#include <algorithm>
+
 #include "protocol/names.h"
 #include "protocol/rooms/codec.h"
 
@@ -12,12 +14,16 @@ constexpr std::int32_t kWorldPlayers = 5;
 /// Each listing is at most a list of every room, and the filters that anybody may send are many.
 constexpr std::size_t kMaxListings = 16;
 
-Directory::Directory(std::size_t roomsPerGroup) : roomsPerGroup_(roomsPerGroup) {
-    Add(Room(std::string(kWorldRoom), {.maxPlayers = kWorldPlayers}, /*permanent=*/true), std::nullopt, "");
+Directory::Directory(std::size_t roomsPerGroup)
+    : roomsPerGroup_(roomsPerGroup), roomsPerBlock_(std::min(roomsPerGroup, kMaxRooms) * kBlockShareInGroups) {
+    Add(Room(std::string(kWorldRoom), {.maxPlayers = kWorldPlayers}, /*permanent=*/true), std::nullopt, {});
 }
 
-Room& Directory::Add(Room room, std::optional<std::string> lobby, std::string holder) {
-    if (!room.permanent()) ++roomsHeld_[holder];
+Room& Directory::Add(Room room, std::optional<std::string> lobby, Holder holder) {
+    if (!room.permanent()) {
+        ++roomsHeld_[holder.group];
+        ++roomsHeldByBlock_[holder.block];
+    }
     const auto entry = entries_.insert(entries_.end(), {std::move(room), std::move(lobby), std::move(holder)});
     byName_.emplace(entry->room.name(), entry);
     Changed();
@@ -32,7 +38,7 @@ std::string Directory::UnusedName() {
     return name;
 }
 
-Directory::Outcome Directory::Find(const CreateRoom& request, const std::string& group) {
+Directory::Outcome Directory::Find(const CreateRoom& request, const Holder& holder) {
     const RoomOptions& options = request.options;
     if (options.maxPlayers < 0 || options.maxPlayers > kMaxPlayersPerRoom ||
         options.listedProperties.size() > kMaxListedProperties) {
@@ -41,28 +47,30 @@ Directory::Outcome Directory::Find(const CreateRoom& request, const std::string&
     // A room whose name shows nothing could not be told from another in any list.
     if (!request.name.empty() && protocol::IsBlankName(request.name)) return Refusal::BlankName;
     if (byName_.contains(request.name)) return Refusal::NameTaken;
-    const auto held = roomsHeld_.find(group);
-    if (entries_.size() >= kMaxRooms || (held != roomsHeld_.end() && held->second >= roomsPerGroup_)) {
+    const auto held = roomsHeld_.find(holder.group);
+    const auto heldByBlock = roomsHeldByBlock_.find(holder.block);
+    if (entries_.size() >= kMaxRooms || (held != roomsHeld_.end() && held->second >= roomsPerGroup_) ||
+        (heldByBlock != roomsHeldByBlock_.end() && heldByBlock->second >= roomsPerBlock_)) {
         return Refusal::ServerFull;
     }
     return &Add(Room(request.name.empty() ? UnusedName() : request.name, options, /*permanent=*/false), request.lobby,
-                group);
+                holder);
 }
 
-Directory::Outcome Directory::Find(const JoinRoom& request, const std::string& group) {
+Directory::Outcome Directory::Find(const JoinRoom& request, const Holder& holder) {
     const auto found = byName_.find(request.name);
     if (found == byName_.end()) return Refusal::NoSuchRoom;
     Room& room = found->second->room;
-    if (const auto refusal = room.WhyNotJoinableFrom(group)) return *refusal;
+    if (const auto refusal = room.WhyNotJoinableFrom(holder)) return *refusal;
     return &room;
 }
 
-Directory::Outcome Directory::Find(const JoinRandomRoom& request, const std::string& group) {
+Directory::Outcome Directory::Find(const JoinRandomRoom& request, const Holder& holder) {
     const std::optional<Filter> filter = Filter::Parse(request.filter);
     if (!filter) return Refusal::BadRequest;
     for (Entry& entry : entries_) {
         const bool limitFits = request.maxPlayers == 0 || request.maxPlayers == entry.room.listing().maxPlayers;
-        if (limitFits && entry.IsOffered(request.lobby, *filter) && !entry.room.WhyNotJoinableFrom(group)) {
+        if (limitFits && entry.IsOffered(request.lobby, *filter) && !entry.room.WhyNotJoinableFrom(holder)) {
             return &entry.room;
         }
     }
@@ -95,7 +103,9 @@ bool Directory::Entry::IsOffered(const std::string& inLobby, const Filter& filte
 void Directory::RemoveIfAbandoned(Room& room) {
     if (!room.empty() || room.permanent()) return;
     const auto found = byName_.find(room.name());
-    if (const auto held = roomsHeld_.find(found->second->holder); --held->second == 0) roomsHeld_.erase(held);
+    const Holder& holder = found->second->holder;
+    if (const auto held = roomsHeld_.find(holder.group); --held->second == 0) roomsHeld_.erase(held);
+    if (const auto held = roomsHeldByBlock_.find(holder.block); --held->second == 0) roomsHeldByBlock_.erase(held);
     entries_.erase(found->second);
     byName_.erase(found);
     Changed();

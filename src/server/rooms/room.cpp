@@ -7,6 +7,18 @@ namespace server::rooms {
 
 using namespace protocol::rooms;
 
+namespace {
+
+/// The groups of one block may hold more of a permanent room between them than one group, but leave a group's share
+/// to the others where they can, so that a household from elsewhere still gets in together: three of the world's five.
+std::size_t PermanentPlacesPerBlock(std::size_t places) {
+    const std::size_t leftForOthers = std::min(places, Room::kPermanentPlacesPerGroup);
+    return std::max(Room::kPermanentPlacesPerGroup,
+                    std::min(kBlockShareInGroups * Room::kPermanentPlacesPerGroup, places - leftForOthers));
+}
+
+}  // namespace
+
 Room::Room(std::string name, RoomOptions options, bool permanent)
     : name_(std::move(name)), options_(std::move(options)), permanent_(permanent) {
     RefreshListing();
@@ -36,11 +48,14 @@ std::optional<Refusal> Room::WhyNotJoinable() const {
     return std::nullopt;
 }
 
-std::optional<Refusal> Room::WhyNotJoinableFrom(const std::string& group) const {
+std::optional<Refusal> Room::WhyNotJoinableFrom(const Holder& holder) const {
     if (const auto refusal = WhyNotJoinable()) return refusal;
-    const auto fromGroup = [&](const Member& member) { return member.group == group; };
-    if (permanent_ &&
-        std::size_t(std::count_if(members_.begin(), members_.end(), fromGroup)) >= kPermanentPlacesPerGroup) {
+    if (!permanent_) return std::nullopt;
+    const auto fromGroup = [&](const Member& member) { return member.holder.group == holder.group; };
+    const auto fromBlock = [&](const Member& member) { return member.holder.block == holder.block; };
+    const std::size_t places = options_.maxPlayers > 0 ? options_.maxPlayers : kMaxPlayersPerRoom;
+    if (std::size_t(std::count_if(members_.begin(), members_.end(), fromGroup)) >= kPermanentPlacesPerGroup ||
+        std::size_t(std::count_if(members_.begin(), members_.end(), fromBlock)) >= PermanentPlacesPerBlock(places)) {
         return Refusal::RoomFull;
     }
     return std::nullopt;
@@ -54,9 +69,9 @@ void Room::RefreshListing() {
     }
 }
 
-void Room::Join(Mailbox& mailbox, Profile profile, std::string group) {
+void Room::Join(Mailbox& mailbox, Profile profile, Holder holder) {
     lastActor_ = lastActor_ % std::numeric_limits<Actor>::max() + 1;
-    members_.push_back({&mailbox, lastActor_, std::move(profile), std::move(group)});
+    members_.push_back({&mailbox, lastActor_, std::move(profile), std::move(holder)});
     Tell(Receivers::Others, members_.back(), members_.back().profile);
 
     Entered entered{.room = {name_, options_.maxPlayers, options_.properties}};

@@ -6,9 +6,18 @@
 #include <vector>
 
 #include "protocol/rooms/messages.h"
+#include "server/address_group.h"
 #include "server/rooms/mailbox.h"
 
 namespace server::rooms {
+
+/// Whom a player's shares are counted against: its address group, and the block of groups above that.
+struct Holder {
+    std::string group;
+    std::string block;
+
+    static Holder Of(const std::string& address) { return {AddressGroup(address), AddressBlock(address)}; }
+};
 
 /// The members of one room and what they share. Members are known by their mailboxes, which must outlast their stay.
 /// Every operation posts its notices at once, which is what gives a room one order.
@@ -20,7 +29,6 @@ public:
     /// A permanent room is everybody's, so one address group has at most this many of its places. Two players at one
     /// address still share it, and the others stay free for other addresses.
     static constexpr std::size_t kPermanentPlacesPerGroup = 2;
-
     /// A permanent room stays open whatever its members write, and forgets their writes when the last has left.
     Room(std::string name, protocol::rooms::RoomOptions options, bool permanent);
 
@@ -31,13 +39,13 @@ public:
     /// Why nobody can join now; none when somebody can.
     std::optional<protocol::rooms::Refusal> WhyNotJoinable() const;
 
-    /// Why nobody of this address group can join now; none when one can.
-    std::optional<protocol::rooms::Refusal> WhyNotJoinableFrom(const std::string& group) const;
+    /// Why nobody of this address group and block can join now; none when one can.
+    std::optional<protocol::rooms::Refusal> WhyNotJoinableFrom(const Holder& holder) const;
 
     /// The room as its lobby shows it.
     const protocol::rooms::RoomInfo& listing() const { return listing_; }
 
-    void Join(Mailbox& mailbox, protocol::rooms::Profile profile, std::string group);
+    void Join(Mailbox& mailbox, protocol::rooms::Profile profile, Holder holder);
     void Leave(const Mailbox& mailbox);
 
     /// A member's requests. False when that member has broken a rule or passed a bound.
@@ -53,7 +61,7 @@ private:
         Mailbox* mailbox;
         protocol::rooms::Actor actor;
         protocol::rooms::Profile profile;
-        std::string group;
+        Holder holder;
         std::vector<protocol::rooms::Object> objects;
 
         bool Owns(std::int32_t serial) const;

@@ -202,13 +202,13 @@ void RoomsService::SetListRound() {
 
 RoomsService::Offence RoomsService::Take(Session& session, Enter request) {
     if (session.room) return "already in a room";
-    const auto outcome = std::visit([&](const auto& way) { return directory_.Find(way, session.group); }, request.way);
+    const auto outcome = std::visit([&](const auto& way) { return directory_.Find(way, session.holder); }, request.way);
     if (const Refusal* refusal = std::get_if<Refusal>(&outcome)) {
         session.mailbox.Post(Refused{*refusal});
         return {};
     }
     session.room = std::get<rooms::Room*>(outcome);
-    session.room->Join(session.mailbox, std::move(request.profile), session.group);
+    session.room->Join(session.mailbox, std::move(request.profile), session.holder);
     directory_.Changed();
     return {};
 }

@@ -42,12 +42,14 @@ private:
             : mailbox(peer, postman),
               allowance(bucket),
               group(std::move(inGroup)),
+              holder(rooms::Holder::Of(peer.address())),
               lists(listsOfGroup),
               addressee(std::make_shared<Session*>(this)) {}
 
         rooms::Mailbox mailbox;
         TokenBucket allowance;
         const std::string group;
+        const rooms::Holder holder;
         Group& lists;  ///< The entry of its group, which lasts at least as long as the session.
         bool greeted = false;
         rooms::Room* room = nullptr;

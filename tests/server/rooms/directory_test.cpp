@@ -9,6 +9,8 @@ namespace {
 
 using namespace protocol::rooms;
 
+const Holder kHome = Holder::Of("127.0.0.1");
+
 CreateRoom Custom(std::string name) {
     return {.name = std::move(name), .lobby = "a", .options = {.maxPlayers = 5}};
 }
@@ -16,14 +18,14 @@ CreateRoom Custom(std::string name) {
 TEST(RoomsDirectory, ARoomIsMadeUnderANameThatShowsOrUnderOneOfTheServersOwn) {
     Directory directory;
     for (const std::string& name : rig::BlankNames()) {
-        const Directory::Outcome made = directory.Find(Custom(name), "home");
+        const Directory::Outcome made = directory.Find(Custom(name), kHome);
         ASSERT_TRUE(std::holds_alternative<Refusal>(made)) << name;
         EXPECT_EQ(std::get<Refusal>(made), Refusal::BlankName) << name;
     }
     for (const std::string& name : rig::kNamesWithAnInvisibleInside) {
-        EXPECT_EQ(std::get<Room*>(directory.Find(Custom(name), "home"))->name(), name);
+        EXPECT_EQ(std::get<Room*>(directory.Find(Custom(name), kHome))->name(), name);
     }
-    EXPECT_EQ(std::get<Room*>(directory.Find(Custom(""), "home"))->name().front(), '#');
+    EXPECT_EQ(std::get<Room*>(directory.Find(Custom(""), kHome))->name().front(), '#');
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "protocol/rooms/codec.h"
 #include "rig/memory_rooms.h"
+#include "server/address_group.h"
 #include "server/rooms/directory.h"
 
 namespace server {
@@ -80,6 +81,26 @@ TEST(RoomsShares, AFewAddressesCannotTakeEveryPlaceInTheWorld) {
     EXPECT_LT(fromOne, 5);
     EXPECT_LT(fromOne + fromNetwork, 5);
     EXPECT_EQ(visitors.Enter("10.0.0.2", world(0)), std::nullopt);
+}
+
+TEST(RoomsShares, OneHomesBlockCannotTakeEveryRoomOrTheWorld) {
+    // The /64s of one /56, and a household of the next /56.
+    const auto ofHome = [](int network) { return fmt::format("2001:db8:0:12{:02x}::1", network); };
+    const std::string elsewhere = "2001:db8:0:1300::1";
+    constexpr int kGroupRooms = rooms::Directory::kRoomsPerGroup;
+    Visitors visitors;
+    int made = 0;
+    for (int network = 0; network < 30; ++network) {
+        made += visitors.EnterUntilRefused(ofHome(network), kGroupRooms + 1,
+                                           [&](int visitor) { return Custom(fmt::format("{}-{}", network, visitor)); });
+    }
+    EXPECT_EQ(made, int(kBlockShareInGroups) * kGroupRooms);
+    EXPECT_EQ(visitors.Enter(elsewhere, Custom("newcomer")), std::nullopt);
+
+    int inWorld = 0;
+    for (int network = 0; network < 5; ++network) inWorld += !visitors.Enter(ofHome(network), JoinRoom{"world"});
+    EXPECT_EQ(inWorld, 3);
+    for (int player = 0; player < 2; ++player) EXPECT_EQ(visitors.Enter(elsewhere, JoinRoom{"world"}), std::nullopt);
 }
 
 TEST(RoomsShares, TwoPlayersBehindOneRouterPlayTogether) {
