@@ -43,6 +43,9 @@ constexpr std::size_t kShedDivisor = 16;
 /// asked to give back the pages that it keeps for later: a burst would otherwise hold a small machine's memory.
 constexpr std::size_t kTrimAfterQueuedBytes = 16 * 1024 * 1024;
 constexpr std::size_t kTrimDivisor = 4;
+/// The same after a crowd of connections has gone: each held buffers of its own, a hundred kilobytes and more while
+/// its TLS handshake was under way.
+constexpr std::size_t kTrimAfterConnections = 1024;
 
 /// Threads for handshakes: a quarter of the cores, and two at least, so that one long handshake does not hold up all
 /// the others. They yield to the network thread, so a storm of handshakes never takes its core.
@@ -158,13 +161,22 @@ private:
         }
     }
 
-    /// Gives the allocator's spare pages back after a burst of unsent bytes, once they have gone.
+    /// Gives the allocator's spare pages back after a burst of unsent bytes or of connections, once it has gone.
     void GiveBackMemory() {
         Tally& all = door.server();
-        if (all.mostQueuedBytes < kTrimAfterQueuedBytes || all.queuedBytes > all.mostQueuedBytes / kTrimDivisor) return;
+        mostConnections_ = std::max(mostConnections_, connections_.size());
+        const bool bytesGone =
+            all.mostQueuedBytes >= kTrimAfterQueuedBytes && all.queuedBytes <= all.mostQueuedBytes / kTrimDivisor;
+        const bool crowdGone =
+            mostConnections_ >= kTrimAfterConnections && connections_.size() <= mostConnections_ / kTrimDivisor;
+        if (!bytesGone && !crowdGone) return;
         all.mostQueuedBytes = all.queuedBytes;
+        mostConnections_ = connections_.size();
 #ifdef __GLIBC__
-        malloc_trim(0);
+        // Giving back hundreds of megabytes takes tens of milliseconds, which no room should wait for. The last time
+        // has long ended by the next, which needs another burst.
+        if (trimming_.joinable()) trimming_.join();
+        trimming_ = std::jthread([] { malloc_trim(0); });
 #endif
     }
 
@@ -193,8 +205,10 @@ private:
     asio::basic_socket_acceptor<tcp, Transport::executor_type> acceptor_{io};
     asio::steady_timer ticker_{io};
     std::vector<std::weak_ptr<Connection>> connections_;  ///< Those that have ended go at the next tick.
+    std::size_t mostConnections_ = 0;  ///< The most there have been at a tick since the memory was last given back.
     bool accepting_ = false;
     std::thread thread_;
+    std::jthread trimming_;
 };
 
 Listener::Listener(const ListenerOptions& options, Log log) : loop_(std::make_unique<Loop>(options, std::move(log))) {}
