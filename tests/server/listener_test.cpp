@@ -2,14 +2,17 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/write.hpp>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/native/native_network.h"
@@ -122,6 +125,36 @@ TEST_F(ListenerTest, DropsFloodersAndTheSilent) {
     for (int i = 0; i < 50; ++i) flooder->Send("more");
     ASSERT_TRUE(Eventually([&] { return echo.closed == 2; }));
     EXPECT_EQ(echo.received, 5);
+}
+
+/// Stops the listener, and ends the whole run as failed if that hangs, since a stop that hangs never returns to the
+/// test to fail it.
+void StopWithin(Listener& listener, std::chrono::seconds limit) {
+    std::promise<void> stopped;
+    const std::jthread watchdog([limit, done = stopped.get_future()] {
+        if (done.wait_for(limit) == std::future_status::ready) return;
+        fmt::print(stderr, "the listener has not stopped within {} s\n", limit.count());
+        std::_Exit(EXIT_FAILURE);
+    });
+    listener.Stop();
+    stopped.set_value();
+}
+
+// A text message is answered with a goodbye, and what came in the same write is read while that is on its way.
+TEST_F(ListenerTest, AConnectionThatSendsWhatCannotBeReadWhileBeingToldGoodbyeStillEnds) {
+    constexpr std::chrono::seconds kStopTime{20};
+    Listen();
+    const std::string text{'\x81', '\x81', '\0', '\0', '\0', '\0', 'x'};
+    const std::string longerThanAllowed{'\x82', '\xFE', '\x40', '\0', '\0', '\0', '\0', '\0'};
+    for (const std::string& unreadable : {std::string("\xFF\xFF not a WebSocket frame"), longerThanAllowed}) {
+        rig::RawConnection client(Url());
+        ASSERT_TRUE(client.Upgrade("/echo"));
+        client.Write(text + unreadable);
+        client.Read();
+    }
+    EXPECT_TRUE(Eventually([&] { return echo.closed == 2; })) << echo.closed;
+    StopWithin(*listener, kStopTime);
+    EXPECT_EQ(echo.closed, 2);
 }
 
 TEST_F(ListenerTest, BoundsTheConnectionsOfOneAddressAndTellsOfEveryEnd) {

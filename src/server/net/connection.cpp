@@ -159,21 +159,22 @@ void Connection::Upgrade(Endpoint& endpoint) {
         self->stage_ = Stage::Open;
         self->deadline_ = Clock::now() + self->limits_.silence;
         self->CallEndpoint([&] { self->endpoint_->OnOpen(*self); });
-        self->ReadMessage();
+        self->GoOn();
     });
 }
 
-// A read is pending from OnOpen to the end, so its failure is the one place where the endpoint learns of that end.
+// While the connection is open a read is always pending, and its failure tells the endpoint of the end. None is
+// pending during the goodbye: the library's read and its closing handshake each hold one of the stream's two locks
+// while one waits for the other, when the read meets a frame that it cannot take, and neither would ever finish.
 void Connection::ReadMessage() {
     input_.clear();
+    reading_ = true;
     socket_.async_read(input_, [self = shared_from_this()](ErrorCode error, std::size_t) { self->OnMessage(error); });
 }
 
 void Connection::OnMessage(ErrorCode error) {
-    if (error || stage_ == Stage::Ended) {
-        Cut();
-        return CallEndpoint([this] { endpoint_->OnClose(*this); });
-    }
+    reading_ = false;
+    if (error || stage_ == Stage::Ended) return End();
     const Clock::time_point now = Clock::now();
     if (!messageRate_->Take(now)) Drop("too many messages");
     if (!socket_.got_binary()) Close("messages must be binary");
@@ -183,7 +184,14 @@ void Connection::OnMessage(ErrorCode error) {
             endpoint_->OnMessage(*this, {static_cast<char*>(input_.data().data()), input_.size()});
         });
     }
-    ReadMessage();
+    GoOn();
+}
+
+void Connection::GoOn() {
+    if (stage_ == Stage::Open) return ReadMessage();
+    if (stage_ == Stage::Ended) return End();
+    // A goodbye that was asked for while a read was pending starts now, unless what is queued goes first.
+    if (stage_ == Stage::Closing && output_.empty()) WriteNext();
 }
 
 void Connection::Send(SharedMessage message) {
@@ -213,21 +221,28 @@ void Connection::Close(std::string_view reason) {
 void Connection::WriteNext() {
     if (!output_.empty()) {
         socket_.async_write(asio::buffer(*output_.front()), [self = shared_from_this()](ErrorCode error, std::size_t) {
-            if (error || self->stage_ == Stage::Ended) return self->Cut();
+            if (error || self->stage_ == Stage::Ended) return self->End();
             self->outputBytes_ -= self->output_.front()->size();
             self->admission_.Unqueue(self->output_.front()->size());
             self->output_.pop_front();
             self->WriteNext();
         });
-    } else if (stage_ == Stage::Closing) {
+    } else if (stage_ == Stage::Closing && !reading_) {
+        stage_ = Stage::Leaving;
         socket_.async_close({websocket::close_code::policy_error, closeReason_},
-                            [self = shared_from_this()](ErrorCode) { self->Cut(); });
+                            [self = shared_from_this()](ErrorCode) { self->End(); });
     }
 }
 
 void Connection::Drop(std::string_view why) {
     if (stage_ == Stage::Open) site_.log(fmt::format("dropped {}: {}", address_, why));
     Cut();
+}
+
+void Connection::End() {
+    Cut();
+    if (reading_ || !endpoint_) return;
+    CallEndpoint([endpoint = std::exchange(endpoint_, nullptr), this] { endpoint->OnClose(*this); });
 }
 
 void Connection::CallEndpoint(const std::function<void()>& call) {

@@ -68,7 +68,9 @@ private:
         std::shared_ptr<const std::string> body;
     };
 
-    enum class Stage { Http, Open, Closing, Ended };
+    /// Closing: the goodbye waits for what is queued. Leaving: it is under way, and reads what comes until the
+    /// client's goodbye.
+    enum class Stage { Http, Open, Closing, Leaving, Ended };
 
     void ReadRequest();
     void Route();
@@ -77,7 +79,11 @@ private:
     void Upgrade(Endpoint& endpoint);
     void ReadMessage();
     void OnMessage(ErrorCode error);
+    /// After the endpoint has been called: reads on, or leaves the rest to the goodbye or to the end.
+    void GoOn();
     void WriteNext();
+    /// Cuts the connection, and tells the endpoint of the end once nothing is left to read.
+    void End();
     void CallEndpoint(const std::function<void()>& call);
 
     Site& site_;
@@ -90,7 +96,8 @@ private:
     beast::flat_buffer input_;
     std::unique_ptr<Exchange> exchange_;
 
-    Endpoint* endpoint_ = nullptr;
+    Endpoint* endpoint_ = nullptr;  ///< Until it has been told of the end.
+    bool reading_ = false;
     EndpointLimits limits_;
     std::optional<TokenBucket> messageRate_;
     std::deque<SharedMessage> output_;  ///< The first is being written.

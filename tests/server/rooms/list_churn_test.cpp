@@ -129,7 +129,9 @@ TEST(RoomListChurn, ListsForOneAddressDelayNobodyElse) {
         for (const auto& churner : churners) churner->SendMessage(lists);
         churners.clear();
 
-        // The witness is served in its turn: before what its neighbours asked for just before it.
+        // The witness is served while its neighbours' lists wait for their group's turn, and the neighbour that asked
+        // last is served in that turn. Which of the two arrives first is up to the clock, since the group's allowance
+        // fills again meanwhile.
         const int listsBefore = reader.lists;
         if (round == 1) {
             for (int list = 0; list < kListsAsked; ++list) reader.client.ListRooms("a", "");
@@ -137,7 +139,7 @@ TEST(RoomListChurn, ListsForOneAddressDelayNobodyElse) {
         last->SendMessage(PacketOf({Hello{}, ListRooms{"a", ""}}));
         distance = round;
         ASSERT_TRUE(bobSees(round)) << round;
-        EXPECT_LT(last->Unread(), kGreetingBytes) << round;
+        EXPECT_TRUE(rig::Eventually([&] { return last->Unread() > kGreetingBytes; })) << round;
         if (round == 1) {
             EXPECT_LT(reader.lists, listsBefore + kListsAsked);
         }
