@@ -12,11 +12,11 @@
 
 #include <fmt/core.h>
 #include <poll.h>
-#include <sys/resource.h>
 
 #include "app/native/native_network.h"
 #include "app/native/temp_dir.h"
 #include "bench/forked_server.h"
+#include "bench/load.h"
 #include "protocol/rooms/codec.h"
 #include "rig/room_packets.h"
 #include "rig/tls_handshake.h"
@@ -35,15 +35,6 @@ constexpr int kStormAddressesPerThread = 2;
 constexpr double kGiveUpSeconds = 15;
 constexpr double kPingSeconds = 0.02;
 constexpr double kNewcomerSeconds = 0.1;
-
-double Now() {
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Sleep(double seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
 
 /// The value below which that share of the times lie, with what never came counted as endless.
 double Percentile(Milliseconds times, double share) {
@@ -239,13 +230,6 @@ void Measure(const std::string& key, const std::string& keyName, int seconds) {
         phase("            after", nullptr);
         firstAddress += addresses;
     }
-}
-
-void AllowManySockets() {
-    rlimit files;
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 }  // namespace

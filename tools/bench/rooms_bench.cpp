@@ -8,10 +8,10 @@
 #include <thread>
 
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include "app/native/native_network.h"
 #include "bench/forked_server.h"
+#include "bench/load.h"
 #include "protocol/rooms/codec.h"
 #include "rig/backend_probe.h"
 #include "rig/room_packets.h"
@@ -35,15 +35,6 @@ constexpr std::size_t kWebSocketHeaderBytes = 2;
 constexpr int kListAttackers = 64;
 constexpr int kListsPerAttacker = 9;
 constexpr double kHolderPingSeconds = 1;
-
-double Now() {
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Sleep(double seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
 
 /// What the players of one load thread have seen.
 struct Tally {
@@ -439,13 +430,6 @@ void MeasureWaitingLists(int seconds) {
                    busy * 100);
     }
     std::fflush(stdout);
-}
-
-void AllowManySockets() {
-    rlimit files;
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 }  // namespace
