@@ -4,6 +4,7 @@
 #include "game/cloud/backend.h"
 #include "game/core/user_info.h"
 #include "game/ui/frame/main_ui_manager.h"
+#include "game/ui/results/personal_bests.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,8 @@ void CreatePlayerRow(GameScore record) {
         UserInfo::Inst().setAchievement(0);
         UserInfo::Inst().setStar(0);
         RefreshTopBar();
+        // Bests made before there was a row, or held by a row that the server refused, go to this one.
+        SendPendingBests();
     });
 }
 
@@ -39,6 +42,8 @@ void RemakePlayerRow(const std::string& refusedRowId) {
     LogWarning("the server refuses the row {}, so the player gets a new one", refusedRowId);
     UserInfo::setObjectID("");
     RefreshTopBar();
+    // The old row's bests are lost with it, and the player's own are still in the store.
+    KeepStoredBestsPending();
     GameScore record;
     record.playerName = UserInfo::Inst().userName();
     if (!record.playerName->empty()) CreatePlayerRow(record);

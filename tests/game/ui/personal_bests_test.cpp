@@ -55,16 +55,25 @@ TEST_F(PersonalBestsTest, EachBestThatFindsNoNetworkReachesTheRowWhenTheMenuStar
                                  {"speedUseTime", "12.50"}}));
 }
 
-TEST_F(PersonalBestsTest, ABestThatTheServerRefusesWithItsRowGoesToTheNewRow) {
-    LaunchToMenu(ReturningPlayer({{"OBJECTID", "lost01"}, {"ROWSECRET", secret}}));
+TEST_F(PersonalBestsTest, ABestThatTheServerRefusesWithItsRowGoesToTheNewRowWithTheStoredOnes) {
+    LaunchToMenu(ReturningPlayer({{"OBJECTID", "lost01"},
+                                  {"ROWSECRET", secret},
+                                  {"BESTSCORE", 700},
+                                  {"USECAR", 5},
+                                  {"USETIME", 90},
+                                  {"BESTSPEEDSCORE", 150}}));
     KeepBestSpeed(180, {2, 30});
     Await("a new row", [&] { return Stored("OBJECTID") != "lost01" && Stored("OBJECTID") != ""; });
 
-    LaunchToMenu(nullptr);
+    // The new row gets them as soon as it is made.
     AwaitNothingPending();
     const Row row = RowOf(Stored("OBJECTID"));
     EXPECT_EQ(row.at("playername"), protocol::backend::Value("Tester"));
     EXPECT_EQ(row.at("speedScore"), protocol::backend::Value(180));
+    EXPECT_EQ(row.at("score"), protocol::backend::Value(700));
+    EXPECT_EQ(row.at("useCar"), protocol::backend::Value(5));
+    EXPECT_EQ(row.at("useTime"), protocol::backend::Value("90.00"));
+    EXPECT_FALSE(row.contains("onlineScore"));
 }
 
 }  // namespace

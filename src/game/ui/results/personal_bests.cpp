@@ -143,6 +143,33 @@ void KeepBestSpeed(float kmh, const RaceRecord& race) {
     Upload(kSpeed, record, race, UserInfo::BESTSPEEDUSECAR, UserInfo::BESTSPEEDUSETIME);
 }
 
+void KeepStoredBestsPending() {
+    const json pending = PendingBests();
+    const auto keep = [&pending](const char* best, const char* valueKey, const auto& fill) {
+        const int value = store().GetInt(valueKey);
+        if (value <= 0 || pending.contains(best)) return;
+        GameScore record;
+        fill(record, value);
+        Keep(best, record);
+    };
+    const auto timeOf = [](const char* key) { return GameScore::TimeText(static_cast<float>(store().GetInt(key))); };
+    keep(kScore, UserInfo::BESTSCORE, [&](GameScore& record, int value) {
+        record.score = value;
+        record.useCar = store().GetInt(UserInfo::USECAR);
+        record.useTime = timeOf(UserInfo::USETIME);
+    });
+    keep(kOnlineScore, UserInfo::ONLINESCORE, [&](GameScore& record, int value) {
+        record.onlineScore = value;
+        record.onlineUseCar = store().GetInt(UserInfo::ONLINEUSECAR);
+        record.onlineUseTime = timeOf(UserInfo::ONLINEUSETIME);
+    });
+    keep(kSpeed, UserInfo::BESTSPEEDSCORE, [&](GameScore& record, int value) {
+        record.speedScore = value;
+        record.speedUseCar = store().GetInt(UserInfo::BESTSPEEDUSECAR);
+        record.speedUseTime = timeOf(UserInfo::BESTSPEEDUSETIME);
+    });
+}
+
 void SendPendingBests() {
     if (store().GetText(UserInfo::OBJECTID).empty()) return;
     const json pending = PendingBests();

@@ -17,6 +17,10 @@ void KeepBestScore(int score, const RaceRecord& race);
 void KeepBestOnlineScore(int score, const RaceRecord& race);
 void KeepBestSpeed(float kmh, const RaceRecord& race);
 
+/// Keeps every stored best pending that is not already, for a row that holds none of them: one made anew after the
+/// server refused the old.
+void KeepStoredBestsPending();
+
 /// Sends again each best that the row has not confirmed. Call it whenever the menu starts.
 void SendPendingBests();
 
