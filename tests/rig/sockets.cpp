@@ -37,20 +37,25 @@ engine::SocketEvent NextEvent(engine::Socket& socket) {
     return *event;
 }
 
-RawConnection::RawConnection(const std::string& serverUrl, const std::string& from)
-    : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    const timeval patience{.tv_sec = kPatience.count()};
-    setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+int ConnectFrom(const std::string& serverUrl, const std::string& from) {
+    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_in address{.sin_family = AF_INET,
                               .sin_port = htons(protocol::ServerUrl::Parse(serverUrl).value().address.port),
                               .sin_addr = {htonl(INADDR_LOOPBACK)}};
     sockaddr_in source{.sin_family = AF_INET};
     if (inet_pton(AF_INET, from.c_str(), &source.sin_addr) != 1 ||
-        bind(descriptor_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
-        connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        close(descriptor_);
+        bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+        connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(descriptor);
         throw std::runtime_error("cannot connect to " + serverUrl);
     }
+    return descriptor;
+}
+
+RawConnection::RawConnection(const std::string& serverUrl, const std::string& from)
+    : descriptor_(ConnectFrom(serverUrl, from)) {
+    const timeval patience{.tv_sec = kPatience.count()};
+    setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
 }
 
 RawConnection::~RawConnection() {

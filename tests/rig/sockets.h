@@ -15,6 +15,10 @@ namespace rig {
 /// Waits for the socket's next event other than Opened. Throws when none comes.
 engine::SocketEvent NextEvent(engine::Socket& socket);
 
+/// A blocking TCP socket connected to the port of a server's address, from the loopback address `from`. Throws when it
+/// cannot connect.
+int ConnectFrom(const std::string& serverUrl, const std::string& from);
+
 /// A blocking TCP connection to a server's ws:// address, for what no well-behaved client would do. It comes from the
 /// loopback address `from`, if one is given.
 class RawConnection {

@@ -2,13 +2,12 @@
 
 #include <stdexcept>
 
-#include <arpa/inet.h>
 #include <openssl/ssl.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "protocol/server_url.h"
+#include "rig/sockets.h"
 
 namespace rig {
 namespace {
@@ -27,18 +26,7 @@ SSL_CTX* ClientContext() {
 
 // The bytes go through memory, so that the client decides when they go out.
 TlsHandshake::TlsHandshake(const std::string& serverUrl, const std::string& from)
-    : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), ssl_(SSL_new(ClientContext())) {
-    const sockaddr_in address{.sin_family = AF_INET,
-                              .sin_port = htons(protocol::ServerUrl::Parse(serverUrl).value().address.port),
-                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    sockaddr_in source{.sin_family = AF_INET};
-    if (inet_pton(AF_INET, from.c_str(), &source.sin_addr) != 1 ||
-        bind(descriptor_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
-        connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        SSL_free(ssl_);
-        close(descriptor_);
-        throw std::runtime_error("cannot connect to " + serverUrl);
-    }
+    : descriptor_(ConnectFrom(serverUrl, from)), ssl_(SSL_new(ClientContext())) {
     SSL_set_bio(ssl_, BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
     SSL_set_connect_state(ssl_);
 }

@@ -97,14 +97,19 @@ protected:
 
     static json StoredOnDisk(Racer& racer) { return json::parse(racer->dataDir().Get("store.json")); }
 
-    /// Kills the loser's game in the middle of a ranked race, which the one who stays then wins.
-    static void KillTheLoserMidRace(Racer& winner, Racer& loser) {
+    /// Brings the two into one ranked race, in which the winner drives around the traffic.
+    static void StartRankedRace(Racer& winner, Racer& loser) {
         winner->Do("autopilot on");
         winner.FindMatch("RankingButton", "racingButton");
         winner.AwaitSight("W_RankingRoom/CloseButton");
         loser.FindMatch("RankingButton", "RandomButton");
         winner.AwaitRaceStart();
         loser.AwaitRaceStart();
+    }
+
+    /// Kills the loser's game in the middle of a ranked race, which the one who stays then wins.
+    static void KillTheLoserMidRace(Racer& winner, Racer& loser) {
+        StartRankedRace(winner, loser);
         loser->Kill();
         winner.AwaitSight("W_Completed/menu");
         EXPECT_EQ(winner->TextAt("resultText"), "Victory");
@@ -201,12 +206,7 @@ TEST_F(RankedQuitters, ARowThatTheServerRefusesEndsThePendingResultAndIsMadeAgai
 
 TEST_F(RankedQuitters, AMoveThatCannotBeSavedIsNotSentAndTheRowMovesOnceAfterAKill) {
     Racer &ann = Arrive("Ann"), &bob = Arrive("Bob", kRow);
-    ann->Do("autopilot on");
-    ann.FindMatch("RankingButton", "racingButton");
-    ann.AwaitSight("W_RankingRoom/CloseButton");
-    bob.FindMatch("RankingButton", "RandomButton");
-    ann.AwaitRaceStart();
-    bob.AwaitRaceStart();
+    StartRankedRace(ann, bob);
     bob->Do("disk full");
     bob.AwaitSight("W_Completed/menu");
     EXPECT_EQ(bob->TextAt("resultText"), "Defeat");
