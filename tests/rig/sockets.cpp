@@ -169,6 +169,17 @@ std::size_t RawConnection::Discard() {
     return discarded;
 }
 
+void RawConnection::EndWriting() {
+    shutdown(descriptor_, SHUT_WR);
+}
+
+bool RawConnection::HungUp() {
+    Discard();
+    char byte = 0;
+    const ssize_t count = recv(descriptor_, &byte, 1, MSG_DONTWAIT);
+    return count == 0 || (count < 0 && errno != EAGAIN);
+}
+
 HttpReply Fetch(const std::string& serverUrl, std::string_view target, std::string_view headers,
                 std::string_view body) {
     RawConnection connection(serverUrl);

@@ -57,6 +57,12 @@ public:
     /// Throws away what has arrived, without waiting for more, and says how many bytes that was.
     std::size_t Discard();
 
+    /// Tells the server that the client has nothing more to send, and goes on reading.
+    void EndWriting();
+
+    /// Whether the server has ended the connection, without waiting. What it sent before is thrown away.
+    bool HungUp();
+
 private:
     int descriptor_;
 };

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <future>
 #include <map>
 #include <mutex>
@@ -14,6 +15,8 @@
 #include <boost/asio/write.hpp>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include "app/native/native_network.h"
 #include "app/native/temp_dir.h"
@@ -313,6 +316,85 @@ TEST_F(ListenerTest, MessagesThatCameWithTheUpgradeAreHeard) {
     const std::string answer = client.Read("second");
     EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 101"));
     EXPECT_THAT(answer, testing::EndsWith(Echoed("first") + Echoed("second")));
+}
+
+// Connections that hang up together each leave the network thread an end to make. A room's message that comes after
+// a crowd's is served in its turn, long before the last of those ends.
+TEST_F(ListenerTest, ARoomIsServedAheadOfTheEndsOfACrowdThatHangsUpAtOnce) {
+    constexpr int kAddresses = 5;
+    constexpr int kEach = 100;  ///< Within an address's allowance of requests.
+    Listen();
+    rig::RawConnection witness(Url(), "127.0.0.2");
+    ASSERT_TRUE(witness.Upgrade("/echo"));
+    // Each has been answered once, so the server has it and waits for its next request.
+    std::vector<std::unique_ptr<rig::RawConnection>> crowd;
+    for (int address = 0; address < kAddresses; ++address) {
+        for (int member = 0; member < kEach; ++member) {
+            auto& connection = *crowd.emplace_back(
+                std::make_unique<rig::RawConnection>(Url(), fmt::format("127.0.0.{}", 10 + address)));
+            ASSERT_TRUE(connection.Write("GET /page HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+            ASSERT_THAT(connection.Read("page"), testing::StartsWith("HTTP/1.1 200"));
+        }
+    }
+
+    // The network thread is held while the crowd hangs up and the witness speaks, so that all of it waits at once, the
+    // witness's message last.
+    std::promise<void> held;
+    std::promise<void> release;
+    listener->Post([&held, released = release.get_future().share()] {
+        held.set_value();
+        released.wait();
+    });
+    held.get_future().wait();
+    for (const auto& connection : crowd) connection->EndWriting();
+    ASSERT_TRUE(witness.SendMessage("served"));
+    release.set_value();
+    ASSERT_EQ(witness.ReadMessage(), "served");
+    const auto ended =
+        std::count_if(crowd.begin(), crowd.end(), [](const auto& connection) { return connection->HungUp(); });
+
+    EXPECT_LT(ended, std::ssize(crowd) / 2);
+    EXPECT_TRUE(Eventually([&] {
+        return std::all_of(crowd.begin(), crowd.end(), [](const auto& connection) { return connection->HungUp(); });
+    })) << "the crowd's ends are made too, in their turn";
+}
+
+// In a process of several threads the kernel waits tens of milliseconds each time it makes the table larger, and a
+// crowd that arrives would make it do so several times over.
+TEST_F(ListenerTest, TheTableOfDescriptorsHasRoomForEveryConnectionFromTheStart) {
+    constexpr std::size_t kConnections = 3000;
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    limit.rlim_cur = limit.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    Listen({.connections = kConnections});
+    const auto descriptors = [] {
+        std::ifstream status("/proc/self/status");
+        std::string word;
+        while (status >> word && word != "FDSize:") continue;
+        std::size_t size = 0;
+        status >> size;
+        return size;
+    };
+    EXPECT_GE(descriptors(), std::min<std::size_t>(kConnections, limit.rlim_cur));
+}
+
+// Each TLS connection takes buffers of a record's size, and a crowd's make hundreds of megabytes. Giving them back from
+// the allocator's heaps would hold up whatever else needs those heaps for as long, so they have pages of their own,
+// which go back as they are freed.
+TEST_F(ListenerTest, BuffersOfATlsRecordGoBackToTheSystemAsTheyAreFreed) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the allocator is not the system's";
+#else
+    Listen();
+    constexpr std::size_t kRecordBytes = 17 * 1024;
+    const std::size_t mappedBefore = mallinfo2().hblkhd;
+    std::vector<std::unique_ptr<char[]>> buffers;
+    for (int i = 0; i < 8; ++i) buffers.push_back(std::make_unique_for_overwrite<char[]>(kRecordBytes));
+    EXPECT_GE(mallinfo2().hblkhd, mappedBefore + buffers.size() * kRecordBytes);
+    buffers.clear();
+    EXPECT_LE(mallinfo2().hblkhd, mappedBefore);
+#endif
 }
 
 /// A server with a certificate of its own, and a client that trusts it without asking and writes what a test tells it

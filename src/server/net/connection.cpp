@@ -25,6 +25,7 @@ Connection::Connection(Transport::Socket socket, const asio::ip::address& from, 
       address_(from.to_string()),
       admission_(std::move(admission)),
       confidential_(site.tls || from.is_loopback()),
+      door_(site.door->For(address_)),
       deadline_(Clock::now() + kRequestTime) {}
 
 Connection::~Connection() {
@@ -37,14 +38,15 @@ void Connection::Start() {
     if (!site_.tls) return ReadRequest();
     // Its public-key work would hold up every room for milliseconds, so the handshake is made on the workers, and
     // the connection comes back to the network thread once it is done. Until then nothing here touches the TLS stream.
-    const auto done = [self = shared_from_this(), home = socket_.get_executor()](ErrorCode error) mutable {
+    const auto done = [self = shared_from_this()](ErrorCode error) mutable {
         // The last hold on the connection must be let go on the network thread too.
-        asio::post(home, [self = std::move(self), error] {
+        const FairLine::Executor door = self->door_;
+        door.execute([self = std::move(self), error] {
             if (!error) self->ReadRequest();
         });
     };
     socket_.next_layer()
-        .Encrypt(*site_.tls)
+        .Encrypt(*site_.tls, door_)
         .async_handshake(asio::ssl::stream_base::server,
                          asio::bind_executor(site_.handshakes->For(address_), std::move(done)));
 }
@@ -68,9 +70,9 @@ void Connection::ReadRequest() {
     exchange_->parser.header_limit(kHeaderBytes);
     exchange_->parser.body_limit(kBodyBytes);
     http::async_read(socket_.next_layer(), input_, exchange_->parser,
-                     [self = shared_from_this()](ErrorCode error, std::size_t) {
+                     asio::bind_executor(door_, [self = shared_from_this()](ErrorCode error, std::size_t) {
                          if (!error) self->Route();
-                     });
+                     }));
 }
 
 void Connection::Route() {
@@ -104,8 +106,8 @@ void Connection::Route() {
                  .acceptsGzip = http::ext_list(request[http::field::accept_encoding]).exists("gzip"),
                  .address = address_,
                  .confidential = confidential_},
-                [self = shared_from_this(), executor = socket_.get_executor()](HttpResponse response) {
-                    asio::post(executor, [self, response = std::move(response)] { self->Respond(response); });
+                [self = shared_from_this()](HttpResponse response) {
+                    self->door_.execute([self, response = std::move(response)] { self->Respond(response); });
                 });
 }
 
@@ -134,9 +136,10 @@ void Connection::Respond(HttpResponse answer) {
     }
 
     deadline_ = Clock::now() + kDownloadTime;
-    http::async_write(socket_.next_layer(), response, [self = shared_from_this()](ErrorCode error, std::size_t) {
-        if (!error && self->exchange_->response.keep_alive()) self->ReadRequest();
-    });
+    http::async_write(socket_.next_layer(), response,
+                      asio::bind_executor(door_, [self = shared_from_this()](ErrorCode error, std::size_t) {
+                          if (!error && self->exchange_->response.keep_alive()) self->ReadRequest();
+                      }));
 }
 
 void Connection::Upgrade(Endpoint& endpoint) {
@@ -151,16 +154,18 @@ void Connection::Upgrade(Endpoint& endpoint) {
     socket_.control_callback([this](websocket::frame_type, beast::string_view) {
         if (!messageRate_->Take(Clock::now())) Drop("too many messages");
     });
-    socket_.async_accept(exchange_->parser.get(), [self = shared_from_this()](ErrorCode error) {
-        if (error || self->stage_ == Stage::Ended) return;
-        self->exchange_.reset();
-        self->socket_.next_layer().Unread(self->input_.data());
-        self->input_ = {};
-        self->stage_ = Stage::Open;
-        self->deadline_ = Clock::now() + self->limits_.silence;
-        self->CallEndpoint([&] { self->endpoint_->OnOpen(*self); });
-        self->GoOn();
-    });
+    // Once accepted, the connection's work no longer waits in the door's lane.
+    socket_.async_accept(exchange_->parser.get(),
+                         asio::bind_executor(door_, [self = shared_from_this()](ErrorCode error) {
+                             if (error || self->stage_ == Stage::Ended) return;
+                             self->exchange_.reset();
+                             self->socket_.next_layer().Unread(self->input_.data());
+                             self->input_ = {};
+                             self->stage_ = Stage::Open;
+                             self->deadline_ = Clock::now() + self->limits_.silence;
+                             self->CallEndpoint([&] { self->endpoint_->OnOpen(*self); });
+                             self->GoOn();
+                         }));
 }
 
 // While the connection is open a read is always pending, and its failure tells the endpoint of the end. None is

@@ -9,6 +9,7 @@
 #include "server/endpoint.h"
 #include "server/log.h"
 #include "server/net/door.h"
+#include "server/net/door_lane.h"
 #include "server/net/handshake_workers.h"
 #include "server/net/origins.h"
 #include "server/net/transport.h"
@@ -23,6 +24,7 @@ struct Site {
     HttpHandler pages;
     std::optional<asio::ssl::context> tls;
     std::optional<HandshakeWorkers> handshakes;  ///< With TLS.
+    DoorLane* door = nullptr;                    ///< Where a connection's work waits until it is a peer.
     Origins origins;
     Log log;
     std::size_t queuedBytesPerAddress = 0;
@@ -34,7 +36,7 @@ struct Site {
 };
 
 /// One client: HTTP requests, one after another, until one of them turns it into an endpoint's peer. Its pending
-/// operations keep it alive. Network thread only.
+/// operations keep it alive. Network thread only; until it is a peer, its work waits in the door's lane there.
 class Connection final : public Peer, public std::enable_shared_from_this<Connection> {
 public:
     Connection(Transport::Socket socket, const asio::ip::address& from, Door::Admission admission, Site& site);
@@ -91,6 +93,7 @@ private:
     const std::string address_;
     Door::Admission admission_;
     const bool confidential_;
+    const FairLine::Executor door_;
     Stage stage_ = Stage::Http;
     Clock::time_point deadline_;
     beast::flat_buffer input_;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
+
+#include "server/net/fair_line.h"
 
 namespace server {
 
@@ -16,36 +16,8 @@ namespace server {
 /// address's waits for at most one step of each block at a time.
 class HandshakeWorkers {
 public:
-    /// An executor in Asio's sense, whose work runs on the workers in its group's turn. A handshake whose completion
-    /// handler is bound to one makes every step after its first there, since Asio runs them through that executor.
-    class Executor {
-    public:
-        template <class Step>
-        void execute(Step step) const {
-            // A std::function must be copyable, and Asio's steps need not be.
-            Push([held = std::make_shared<Step>(std::move(step))] { (*held)(); });
-        }
-
-        friend bool operator==(const Executor& one, const Executor& other) noexcept {
-            return one.line_ == other.line_ && *one.from_ == *other.from_;
-        }
-
-    private:
-        friend class HandshakeWorkers;
-        struct Line;
-
-        /// The address block and group that the work comes from.
-        using From = std::pair<std::string, std::string>;
-
-        Executor(std::shared_ptr<Line> line, From from)
-            : line_(std::move(line)), from_(std::make_shared<const From>(std::move(from))) {}
-
-        void Push(std::function<void()> step) const;
-
-        // Asio copies executors freely and wants that never to throw.
-        std::shared_ptr<Line> line_;
-        std::shared_ptr<const From> from_;
-    };
+    /// A handshake whose completion handler is bound to one makes every step after its first on the workers.
+    using Executor = FairLine::Executor;
 
     explicit HandshakeWorkers(std::size_t threads);
 
@@ -53,7 +25,7 @@ public:
     ~HandshakeWorkers();
 
     /// Where the handshakes of a connection from that address are to be made.
-    Executor For(const std::string& address) const;
+    Executor For(const std::string& address) const { return FairLine::For(line_, address); }
 
     /// Waits for the steps that are running and drops those that wait, now and from now on. A dropped step lets go of
     /// what it holds on the thread that calls this.
@@ -62,7 +34,7 @@ public:
 private:
     void Work();
 
-    const std::shared_ptr<Executor::Line> line_;
+    const std::shared_ptr<FairLine> line_ = std::make_shared<FairLine>();
     std::vector<std::jthread> threads_;
 };
 

@@ -1,12 +1,16 @@
 #include "server/net/listener.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 #include <vector>
 
 #include <boost/asio/steady_timer.hpp>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "server/net/connection.h"
 #include "server/net/door.h"
@@ -43,9 +47,31 @@ constexpr std::size_t kShedDivisor = 16;
 /// asked to give back the pages that it keeps for later: a burst would otherwise hold a small machine's memory.
 constexpr std::size_t kTrimAfterQueuedBytes = 16 * 1024 * 1024;
 constexpr std::size_t kTrimDivisor = 4;
-/// The same after a crowd of connections has gone: each held buffers of its own, a hundred kilobytes and more while
-/// its TLS handshake was under way.
-constexpr std::size_t kTrimAfterConnections = 1024;
+/// The same each time this many connections have gone since the most there were: each held buffers of its own. While
+/// the allocator gives memory back, whatever else needs its heap waits, so a crowd that leaves is given back in steps.
+constexpr std::size_t kTrimAfterConnectionsGone = 512;
+/// Buffers this large are mapped each on its own, so that they go back to the system as soon as they are freed. TLS
+/// takes six of 17 KiB for each connection, a hundred megabytes for a thousand connections, and in the allocator's
+/// heaps giving them back would hold up the network thread for as long as a hundred milliseconds.
+constexpr int kMappedBytes = 16 * 1024;
+
+/// Besides its connections, a server holds descriptors for its database, its logs and its own workings.
+constexpr std::size_t kOtherDescriptors = 64;
+
+/// The kernel makes a process's table of descriptors larger as it needs to, and in a process of many threads each time
+/// it does, it waits until every core has been through a quiet point: tens of milliseconds, in which the network thread
+/// would stand still in an accept while a crowd arrives. The table never shrinks, so it is made large enough for every
+/// connection at once, before any crowd.
+void ReserveDescriptors(std::size_t connections) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == 0) return;
+    const int any = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (any < 0) return;
+    const auto highest = std::min<rlim_t>(connections + kOtherDescriptors, limit.rlim_cur - 1);
+    const int reserved = fcntl(any, F_DUPFD_CLOEXEC, static_cast<int>(highest));
+    if (reserved >= 0) close(reserved);
+    close(any);
+}
 
 /// Threads for handshakes: a quarter of the cores, and two at least, so that one long handshake does not hold up all
 /// the others. They yield to the network thread, so a storm of handshakes never takes its core.
@@ -60,7 +86,12 @@ std::size_t HandshakeThreads() {
 class Listener::Loop {
 public:
     Loop(const ListenerOptions& options, Log log) : door(options) {
+        ReserveDescriptors(options.connections);
+#ifdef __GLIBC__
+        mallopt(M_MMAP_THRESHOLD, kMappedBytes);
+#endif
         site.log = std::move(log);
+        site.door = &lane_;
         site.origins = Origins(options.origins);
         site.queuedBytesPerAddress = options.queuedBytesPerAddress;
         site.queuedBytesPerBlock = BlockShare(options.queuedBytesPerAddress);
@@ -86,8 +117,10 @@ public:
             ForEachConnection([](Connection& connection) { connection.Cut(); });
         });
         thread_.join();
-        // The steps that still wait for a worker hold connections, whose sockets must go before `io`.
+        // The steps that still wait for a worker or in the door's lane hold connections, whose sockets must go before
+        // `io`. A worker's step may yet add to the lane.
         if (site.handshakes) site.handshakes->Stop();
+        lane_.Stop();
     }
 
     // Destroying `io` destroys the connections that its handlers still hold, and those refer to `site` and `door`.
@@ -161,22 +194,26 @@ private:
         }
     }
 
-    /// Gives the allocator's spare pages back after a burst of unsent bytes or of connections, once it has gone.
+    /// Gives the allocator's spare pages back after a burst of unsent bytes, once it has gone, or as a crowd of
+    /// connections goes.
     void GiveBackMemory() {
         Tally& all = door.server();
         mostConnections_ = std::max(mostConnections_, connections_.size());
         const bool bytesGone =
             all.mostQueuedBytes >= kTrimAfterQueuedBytes && all.queuedBytes <= all.mostQueuedBytes / kTrimDivisor;
-        const bool crowdGone =
-            mostConnections_ >= kTrimAfterConnections && connections_.size() <= mostConnections_ / kTrimDivisor;
-        if (!bytesGone && !crowdGone) return;
+        const bool crowdGone = connections_.size() + kTrimAfterConnectionsGone <= mostConnections_;
+        // Giving back takes milliseconds, which no room should wait for, so it has a thread of its own. While that
+        // is still at it, the next time waits for a later tick.
+        if ((!bytesGone && !crowdGone) || trimming_) return;
         all.mostQueuedBytes = all.queuedBytes;
         mostConnections_ = connections_.size();
 #ifdef __GLIBC__
-        // Giving back hundreds of megabytes takes tens of milliseconds, which no room should wait for. The last time
-        // has long ended by the next, which needs another burst.
-        if (trimming_.joinable()) trimming_.join();
-        trimming_ = std::jthread([] { malloc_trim(0); });
+        trimming_ = true;
+        if (trimmer_.joinable()) trimmer_.join();
+        trimmer_ = std::jthread([this] {
+            malloc_trim(0);
+            trimming_ = false;
+        });
 #endif
     }
 
@@ -202,13 +239,15 @@ private:
         }
     }
 
+    DoorLane lane_{io};  ///< Ends before `io`, and with it the connections that it holds.
     asio::basic_socket_acceptor<tcp, Transport::executor_type> acceptor_{io};
     asio::steady_timer ticker_{io};
     std::vector<std::weak_ptr<Connection>> connections_;  ///< Those that have ended go at the next tick.
     std::size_t mostConnections_ = 0;  ///< The most there have been at a tick since the memory was last given back.
     bool accepting_ = false;
     std::thread thread_;
-    std::jthread trimming_;
+    std::atomic<bool> trimming_ = false;
+    std::jthread trimmer_;
 };
 
 Listener::Listener(const ListenerOptions& options, Log log) : loop_(std::make_unique<Loop>(options, std::move(log))) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <boost/asio/io_context.hpp>
@@ -10,6 +11,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "server/net/fair_line.h"
+
 namespace server {
 
 namespace asio = boost::asio;
@@ -17,15 +20,15 @@ namespace beast = boost::beast;
 using ErrorCode = boost::system::error_code;
 
 /// The socket as TLS sees it. A handshake may take its steps on other threads, and whatever it starts on the socket
-/// is handed to the socket's own thread, so that only that thread ever touches the socket and may close it at any time.
-/// The snake_case members are those that Asio calls.
+/// is handed to the socket's own thread, in the door's lane where there is one, so that only that thread ever touches
+/// the socket and may close it at any time. The snake_case members are those that Asio calls.
 class TlsLink {
 public:
     using executor_type = asio::io_context::executor_type;
     using Socket = asio::basic_stream_socket<asio::ip::tcp, executor_type>;
     using lowest_layer_type = Socket::lowest_layer_type;
 
-    explicit TlsLink(Socket& socket) : socket_(&socket) {}
+    TlsLink(Socket& socket, std::optional<FairLine::Executor> door) : socket_(&socket), door_(std::move(door)) {}
 
     executor_type get_executor() { return socket_->get_executor(); }
     lowest_layer_type& lowest_layer() { return socket_->lowest_layer(); }
@@ -50,10 +53,12 @@ private:
     template <class Start>
     void OnItsThread(Start start) {
         if (socket_->get_executor().running_in_this_thread()) return start(*socket_);
-        asio::post(socket_->get_executor(), [socket = socket_, start = std::move(start)]() mutable { start(*socket); });
+        auto started = [socket = socket_, start = std::move(start)]() mutable { start(*socket); };
+        door_ ? door_->execute(std::move(started)) : asio::post(socket_->get_executor(), std::move(started));
     }
 
     Socket* socket_;
+    std::optional<FairLine::Executor> door_;
 };
 
 /// A TCP stream with or without TLS, so that the HTTP and WebSocket code above it is written and compiled once.
@@ -67,8 +72,11 @@ public:
     explicit Transport(Socket socket) : socket_(std::move(socket)) {}
     Transport(Transport&&) = delete;
 
-    /// From here on every byte goes through TLS. The caller makes the handshake.
-    Tls& Encrypt(asio::ssl::context& context) { return *(tls_ = std::make_unique<Tls>(TlsLink(socket_), context)); }
+    /// From here on every byte goes through TLS. The caller makes the handshake, whose work on the socket waits in
+    /// the door's lane, if it has one.
+    Tls& Encrypt(asio::ssl::context& context, std::optional<FairLine::Executor> door = std::nullopt) {
+        return *(tls_ = std::make_unique<Tls>(TlsLink(socket_, std::move(door)), context));
+    }
 
     bool encrypted() const { return tls_ != nullptr; }
     Socket& socket() { return socket_; }
