@@ -49,7 +49,7 @@ constexpr std::size_t kTrimAfterQueuedBytes = 16 * 1024 * 1024;
 constexpr std::size_t kTrimDivisor = 4;
 /// The same each time this many connections have gone since the most there were: each held buffers of its own. While
 /// the allocator gives memory back, whatever else needs its heap waits, so a crowd that leaves is given back in steps.
-constexpr std::size_t kTrimAfterConnectionsGone = 512;
+constexpr std::size_t kTrimAfterConnectionsGone = 128;
 /// Buffers this large are mapped each on its own, so that they go back to the system as soon as they are freed. TLS
 /// takes six of 17 KiB for each connection, a hundred megabytes for a thousand connections, and in the allocator's
 /// heaps giving them back would hold up the network thread for as long as a hundred milliseconds.
