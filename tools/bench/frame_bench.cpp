@@ -8,6 +8,7 @@
 #include "app/native/temp_dir.h"
 #include "bench/drawing.h"
 #include "bench/memory.h"
+#include "bench/percentile.h"
 #include "engine/render/renderer.h"
 #include "game/core/config/get_config.h"
 #include "game/core/loading_manager.h"
@@ -35,15 +36,6 @@ struct Figures {
     int triangles = 0;
     int drawCalls = 0;
 };
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-double Most(const std::vector<double>& values) {
-    return *std::max_element(values.begin(), values.end());
-}
 
 /// Spent by all threads together, which says more than the clock when other programs share the machine.
 double ProcessorMs() {
@@ -129,9 +121,10 @@ void PrintRace(int scene, int camera, bool mirrors, int seconds) {
     const Figures race = Race(dataDir.path()).Measure(scene, seconds);
 
     fmt::print("{:<7}{:<9}{:<7}{:>8.1f}{:>7.1f}{:>11}{:>7}{:>12.3f}{:>6.0f}{:>10.0f}{:>10.0f}{:>12.0f}{:>11.0f}\n",
-               scene, kCameraNames[camera], mirrors ? "on" : "off", Median(race.frameMs), Most(race.frameMs),
-               race.triangles, race.drawCalls, Median(race.simulationMs), race.loadMs, Mebibytes(getpid(), "VmHWM"),
-               Mebibytes(getpid(), "RssFile"), Median(race.processorMs), Most(race.processorMs));
+               scene, kCameraNames[camera], mirrors ? "on" : "off", Percentile(race.frameMs, 0.5),
+               Percentile(race.frameMs, 1), race.triangles, race.drawCalls, Percentile(race.simulationMs, 0.5),
+               race.loadMs, Mebibytes(getpid(), "VmHWM"), Mebibytes(getpid(), "RssFile"),
+               Percentile(race.processorMs, 0.5), Percentile(race.processorMs, 1));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/native/temp_dir.h"
 #include "bench/forked_server.h"
 #include "bench/load.h"
+#include "bench/percentile.h"
 #include "protocol/rooms/codec.h"
 #include "rig/room_packets.h"
 #include "rig/tls_handshake.h"
@@ -35,13 +36,6 @@ constexpr int kStormAddressesPerThread = 2;
 constexpr double kGiveUpSeconds = 15;
 constexpr double kPingSeconds = 0.02;
 constexpr double kNewcomerSeconds = 0.1;
-
-/// The value below which that share of the times lie, with what never came counted as endless.
-double Percentile(Milliseconds times, double share) {
-    if (times.empty()) return std::numeric_limits<double>::infinity();
-    std::sort(times.begin(), times.end());
-    return times[std::min(times.size() - 1, std::size_t(times.size() * share))];
-}
 
 /// Addresses that each open connections as fast as the door lets them, make the whole handshake and hang up, until
 /// told to stop. A client's side of a handshake costs about a millisecond too, so a thread serves only a few of them.

@@ -12,6 +12,7 @@
 #include "app/native/native_network.h"
 #include "bench/forked_server.h"
 #include "bench/load.h"
+#include "bench/percentile.h"
 #include "protocol/rooms/codec.h"
 #include "rig/backend_probe.h"
 #include "rig/room_packets.h"
@@ -159,6 +160,12 @@ private:
     std::vector<std::jthread> threads_;
 };
 
+/// The median and the 99th percentile of the delays, with what never came counted as late.
+std::pair<float, float> Percentiles(const std::vector<float>& delays, std::size_t due) {
+    const std::vector<float> counted = CountingTheMissing(delays, due);
+    return {Percentile(counted, 0.5), Percentile(counted, 0.99)};
+}
+
 /// Prints one line, and says whether the server held that many players.
 bool Measure(int players, int seconds) {
     // Every racer comes from the one loopback address.
@@ -182,13 +189,10 @@ bool Measure(int players, int seconds) {
     std::vector<float>& delays = tally.delayMilliseconds;
     const std::size_t due = std::size_t(players) * (kRoomSize - 1) * MultiplayerClient::kSendRate * seconds;
     const double arrived = double(delays.size()) / due;
-    delays.resize(std::max(delays.size(), due), std::numeric_limits<float>::infinity());
-    std::sort(delays.begin(), delays.end());
-    const float percentile99 = delays[delays.size() * 99 / 100];
+    const auto [median, percentile99] = Percentiles(delays, due);
 
-    fmt::print("{:7} {:9.1f} {:7.1f} {:8.1f}% {:11.0f}% {:11.1f} {:13.1f}\n", players, delays[delays.size() / 2],
-               percentile99, arrived * 100, busy * 100, server.PeakMebibytes(),
-               tally.bytesReceived / 1024.0 / players / seconds);
+    fmt::print("{:7} {:9.1f} {:7.1f} {:8.1f}% {:11.0f}% {:11.1f} {:13.1f}\n", players, median, percentile99,
+               arrived * 100, busy * 100, server.PeakMebibytes(), tally.bytesReceived / 1024.0 / players / seconds);
     std::fflush(stdout);
     return percentile99 <= kTargetMilliseconds;
 }
@@ -235,13 +239,6 @@ private:
 
     std::jthread thread_;
 };
-
-/// The median and the 99th percentile of the delays, with what never came counted as late.
-std::pair<float, float> Percentiles(std::vector<float> delays, std::size_t due) {
-    delays.resize(std::max(delays.size(), due), std::numeric_limits<float>::infinity());
-    std::sort(delays.begin(), delays.end());
-    return {delays[delays.size() / 2], delays[delays.size() * 99 / 100]};
-}
 
 /// Prints how fast one room's updates go before, while and after another address asks for lists of every room.
 void MeasureListAttack(int seconds) {

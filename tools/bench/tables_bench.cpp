@@ -9,6 +9,7 @@
 #include "app/native/native_network.h"
 #include "app/native/temp_dir.h"
 #include "bench/forked_server.h"
+#include "bench/percentile.h"
 #include "server/backend/database.h"
 #include "services/backend/backend_client.h"
 
@@ -75,14 +76,8 @@ void Report(std::string_view what, const std::string& url, const std::function<s
         times.push_back(player->Time(
             [&](BackendClient& client, auto done) { client.Find<TableRow>(kPlayersTable, query(call), done); }));
     }
-    std::sort(times.begin(), times.end());
-    fmt::print("{:32} {:9.2f} {:7.2f} {:9.2f}\n", what, times[kCalls / 2], times[kCalls * 99 / 100], times.back());
-}
-
-double Percentile(std::vector<double> times, double share) {
-    if (times.empty()) return 0;
-    std::sort(times.begin(), times.end());
-    return times[std::min(times.size() - 1, static_cast<std::size_t>(times.size() * share))];
+    fmt::print("{:32} {:9.2f} {:7.2f} {:9.2f}\n", what, Percentile(times, 0.5), Percentile(times, 0.99),
+               Percentile(times, 1));
 }
 
 /// Opens connections from one address, a batch at a time, sends each the most finds that one may have unanswered,

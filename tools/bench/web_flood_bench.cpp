@@ -16,6 +16,7 @@
 #include "app/native/native_network.h"
 #include "app/native/temp_dir.h"
 #include "bench/forked_server.h"
+#include "bench/percentile.h"
 #include "protocol/rooms/codec.h"
 #include "protocol/server_url.h"
 #include "rig/room_packets.h"
@@ -211,9 +212,8 @@ void RunWebFlood(int seconds) {
             std::this_thread::sleep_for(kBetweenPings);
         }
         const double elapsed = Milliseconds(Clock::now() - start) / 1000;
-        std::sort(trips.begin(), trips.end());
         fmt::print("{:<6} {:21.2f} {:7.2f} {:9.2f} {:15.0f} {:10.0f} {:14.0f} {:11.0f}%\n", phase,
-                   trips[trips.size() / 2], trips[trips.size() * 99 / 100], trips.back(),
+                   Percentile(trips, 0.5), Percentile(trips, 0.99), Percentile(trips, 1),
                    (answers.served - served) / elapsed, (answers.refused - refused) / elapsed,
                    (answers.connections - connections) / elapsed,
                    (server.ProcessorSeconds() - processor) / elapsed * 100);
