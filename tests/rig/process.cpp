@@ -1,6 +1,7 @@
 #include "rig/process.h"
 
 #include <csignal>
+#include <fstream>
 #include <stdexcept>
 
 #include <spawn.h>
@@ -9,6 +10,20 @@
 #include <unistd.h>
 
 namespace rig {
+
+double StatusFigure(pid_t process, const std::string& name) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string word;
+    while (status >> word && word != name + ":") continue;
+    double figure = 0;
+    if (!(status >> figure))
+        throw std::runtime_error("the kernel gives no " + name + " of process " + std::to_string(process));
+    return figure;
+}
+
+double Mebibytes(pid_t process, const std::string& figure) {
+    return StatusFigure(process, figure) / 1024;
+}
 
 Process::Process(const std::string& program, std::vector<std::string> arguments) {
     std::string path = PROGRAM_FOLDER + program;

@@ -37,6 +37,13 @@ private:
     std::optional<int> result_;
 };
 
+/// A number from the kernel's account of a process: "VmRSS", "VmHWM" and "RssFile" in KiB, "FDSize" the descriptors
+/// that its table has room for. Throws when it gives no such number.
+double StatusFigure(pid_t process, const std::string& name);
+
+/// One of the kernel's memory figures for a process, in MiB: "VmRSS" what it holds now, "VmHWM" its peak.
+double Mebibytes(pid_t process, const std::string& figure);
+
 /// `passlane-server` on a loopback port, by default a free one, ready for clients.
 class ServerProcess : public Process {
 public:

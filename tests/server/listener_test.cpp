@@ -20,6 +20,7 @@
 
 #include "app/native/native_network.h"
 #include "app/native/temp_dir.h"
+#include "rig/process.h"
 #include "rig/sockets.h"
 
 namespace server {
@@ -368,15 +369,7 @@ TEST_F(ListenerTest, TheTableOfDescriptorsHasRoomForEveryConnectionFromTheStart)
     limit.rlim_cur = limit.rlim_max;
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
     Listen({.connections = kConnections});
-    const auto descriptors = [] {
-        std::ifstream status("/proc/self/status");
-        std::string word;
-        while (status >> word && word != "FDSize:") continue;
-        std::size_t size = 0;
-        status >> size;
-        return size;
-    };
-    EXPECT_GE(descriptors(), std::min<std::size_t>(kConnections, limit.rlim_cur));
+    EXPECT_GE(rig::StatusFigure(getpid(), "FDSize"), std::min<std::size_t>(kConnections, limit.rlim_cur));
 }
 
 // Each TLS connection takes buffers of a record's size, and a crowd's make hundreds of megabytes. Giving them back from

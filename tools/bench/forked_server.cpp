@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "bench/memory.h"
+#include "rig/process.h"
 
 namespace bench {
 namespace {
@@ -53,11 +53,11 @@ ForkedServer::~ForkedServer() {
 }
 
 double ForkedServer::PeakMebibytes() const {
-    return Mebibytes(process_, "VmHWM");
+    return rig::Mebibytes(process_, "VmHWM");
 }
 
 double ForkedServer::ResidentMebibytes() const {
-    return Mebibytes(process_, "VmRSS");
+    return rig::Mebibytes(process_, "VmRSS");
 }
 
 double ForkedServer::ProcessorSeconds() const {

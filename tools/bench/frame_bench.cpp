@@ -7,7 +7,6 @@
 
 #include "app/native/temp_dir.h"
 #include "bench/drawing.h"
-#include "bench/memory.h"
 #include "bench/percentile.h"
 #include "engine/render/renderer.h"
 #include "game/core/config/get_config.h"
@@ -16,6 +15,7 @@
 #include "game/racing/driving/car_manager.h"
 #include "game/racing/flow/match_ui_manger.h"
 #include "playtest/commands.h"
+#include "rig/process.h"
 
 namespace bench {
 namespace {
@@ -123,7 +123,7 @@ void PrintRace(int scene, int camera, bool mirrors, int seconds) {
     fmt::print("{:<7}{:<9}{:<7}{:>8.1f}{:>7.1f}{:>11}{:>7}{:>12.3f}{:>6.0f}{:>10.0f}{:>10.0f}{:>12.0f}{:>11.0f}\n",
                scene, kCameraNames[camera], mirrors ? "on" : "off", Percentile(race.frameMs, 0.5),
                Percentile(race.frameMs, 1), race.triangles, race.drawCalls, Percentile(race.simulationMs, 0.5),
-               race.loadMs, Mebibytes(getpid(), "VmHWM"), Mebibytes(getpid(), "RssFile"),
+               race.loadMs, rig::Mebibytes(getpid(), "VmHWM"), rig::Mebibytes(getpid(), "RssFile"),
                Percentile(race.processorMs, 0.5), Percentile(race.processorMs, 1));
 }
 

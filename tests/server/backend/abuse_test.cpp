@@ -1,6 +1,5 @@
 #include <atomic>
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -11,6 +10,7 @@
 #include "app/native/native_network.h"
 #include "app/native/temp_dir.h"
 #include "rig/backend_probe.h"
+#include "rig/process.h"
 #include "server/backend/backend_service.h"
 #include "server/backend/database.h"
 #include "server/net/listener.h"
@@ -70,17 +70,12 @@ std::string PaddedFind(std::uint32_t id) {
 /// The memory that the process holds, once the allocator has handed back what it can. The address sanitizer holds
 /// back what is freed, to catch late uses, so there it is the heap in use.
 double HeldMebibytes() {
-    constexpr double kMebibyte = 1024 * 1024;
 #if defined(__SANITIZE_ADDRESS__)
+    constexpr double kMebibyte = 1024 * 1024;
     return __sanitizer_get_current_allocated_bytes() / kMebibyte;
 #else
     malloc_trim(0);
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != "VmRSS:") continue;
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes * 1024 / kMebibyte;
+    return rig::Mebibytes(getpid(), "VmRSS");
 #endif
 }
 

@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <fstream>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -36,15 +35,6 @@ void LetTheSanitizerGiveMemoryBack() {
     const std::string given = options ? std::string(options) + ":" : "";
     setenv("ASAN_OPTIONS", (given + "quarantine_size_mb=0:allocator_release_to_os_interval_ms=0").c_str(), true);
 #endif
-}
-
-double Mebibytes(const rig::Process& process, const std::string& figure) {
-    std::ifstream status(fmt::format("/proc/{}/status", process.id()));
-    std::string word;
-    while (status >> word && word != figure + ":") continue;
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes / 1024;
 }
 
 Table Shouted() {
@@ -98,7 +88,7 @@ TEST(DeafCrowd, StaysWithinTheServersUnsentBoundAndGivesTheMemoryBack) {
     for (const auto& members : rooms) {
         for (const auto& member : members) ASSERT_TRUE(rig::Eventually([&] { return member->Unread() > 0; }));
     }
-    const double before = Mebibytes(server, "VmRSS");
+    const double before = rig::Mebibytes(server.id(), "VmRSS");
 
     // The second greeting at the end is an offence, which ends each member's connection once its shouts have been
     // taken, so that the server has seen them all when every member is gone.
@@ -117,12 +107,13 @@ TEST(DeafCrowd, StaysWithinTheServersUnsentBoundAndGivesTheMemoryBack) {
         for (const auto& member : members) ASSERT_TRUE(rig::Eventually([&] { return !member->SendMessage(ping); }));
         witness->Send(ping);
     }
-    EXPECT_LT(Mebibytes(server, "VmHWM"), before + kUnsentMebibytes + kMarginMebibytes) << before << " MiB before";
+    EXPECT_LT(rig::Mebibytes(server.id(), "VmHWM"), before + kUnsentMebibytes + kMarginMebibytes)
+        << before << " MiB before";
 
     rooms.clear();
     EXPECT_TRUE(Arrives<Pong>(*witness));
-    EXPECT_TRUE(rig::Eventually([&] { return Mebibytes(server, "VmRSS") < before + kLeftMebibytes; }))
-        << Mebibytes(server, "VmRSS") << " MiB against " << before << " before";
+    EXPECT_TRUE(rig::Eventually([&] { return rig::Mebibytes(server.id(), "VmRSS") < before + kLeftMebibytes; }))
+        << rig::Mebibytes(server.id(), "VmRSS") << " MiB against " << before << " before";
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <fstream>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -28,15 +27,6 @@ constexpr int kRounds = 2;
 
 /// Far more than a welcome and far less than a list.
 constexpr std::size_t kGreetingBytes = 1024;
-
-double ResidentMebibytes(const rig::Process& process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process.id()));
-    std::string word;
-    while (status >> word && word != "VmRSS:") continue;
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes / 1024;
-}
 
 /// A game that reads every list it asks for.
 class Reader final : services::MultiplayerListener {
@@ -108,7 +98,7 @@ TEST(RoomListChurn, ListsForOneAddressDelayNobodyElse) {
     reader.client.ListRooms("a", "");
     ASSERT_TRUE(await([&] { return reader.lists == 1 || !reader.client.isConnected(); }));
     ASSERT_EQ(reader.longest, std::size_t(kBigRooms));
-    const double memoryBefore = ResidentMebibytes(server);
+    const double memoryBefore = rig::Mebibytes(server.id(), "VmRSS");
 
     std::vector<Request> asking(1 + kListsAsked, ListRooms{"a", ""});
     asking.front() = Hello{};
@@ -151,7 +141,7 @@ TEST(RoomListChurn, ListsForOneAddressDelayNobodyElse) {
 
     ASSERT_TRUE(await([&] { return reader.lists == 1 + kListsAsked || !reader.client.isConnected(); }));
     EXPECT_TRUE(reader.client.isConnected());
-    EXPECT_LT(ResidentMebibytes(server), 1.2 * memoryBefore);
+    EXPECT_LT(rig::Mebibytes(server.id(), "VmRSS"), 1.2 * memoryBefore);
 }
 
 }  // namespace
