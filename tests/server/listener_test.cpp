@@ -235,8 +235,10 @@ TEST_F(ListenerTest, PastTheServersUnsentBoundTheBiggestHolderGoesFirst) {
     ASSERT_TRUE(last.Upgrade("/echo"));
     ASSERT_TRUE(Eventually([&] { return !last.SendMessage(message) || echo.closed > 0; }));
     EXPECT_THAT(Logged(), testing::StartsWith("dropped 127.0.0.3: the server has too much to send\n"));
+    // The bystander stays connected, so that the only end to count is the hoarder's.
     app::NativeNetwork elsewhere("127.0.0.2");
-    EXPECT_EQ(Ask(*elsewhere.Connect(Url()), "still here"), "still here");
+    const auto bystander = elsewhere.Connect(Url());
+    EXPECT_EQ(Ask(*bystander, "still here"), "still here");
     EXPECT_TRUE(last.SendMessage(message));
     EXPECT_EQ(echo.closed, 1);
 }
