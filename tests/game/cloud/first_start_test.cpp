@@ -123,11 +123,8 @@ TEST_F(FirstStartTest, OkDoesNotSaveTheNameBeforeTheOneJustTyped) {
     EXPECT_EQ(Stored("NAME"), "Anna");
 }
 
-TEST_F(FirstStartTest, ALostRowOrAFailedCreateIsMadeGoodByTheNextSave) {
-    LaunchToMenu(ReturningPlayer({{"OBJECTID", "gone"}}));
-    Rename("Ann");
-    EXPECT_EQ(Stored("OBJECTID"), "");
-
+TEST_F(FirstStartTest, AFailedCreateIsMadeGoodByTheNextSave) {
+    LaunchToMenu(ReturningPlayer({{"OBJECTID", ""}}));
     UIMgr::OpenPanel<W_SetName>(UILevel::AlwayTop);
     Fill("userName", "Bea");
     Do("network off");

@@ -25,8 +25,8 @@ void RefreshTopBar() {
 void UpdateRow(const std::string& rowId, const GameScore& record) {
     UserInfo::bmobPlexa()->Update(GameScore::TABLENAME, rowId, record, [rowId](const Written& answer) {
         if (LogUpdate(answer)) return RefreshTopBar();
-        // The next save creates a new row.
-        if (IsRowRefused(answer.error, rowId)) UserInfo::setObjectID("");
+        // The new row is made under the name just saved, with the player's bests.
+        if (IsRowRefused(answer.error, rowId)) RemakePlayerRow(rowId);
     });
 }
 
@@ -93,13 +93,14 @@ void W_SetName::ShowTip(LanguageTextEnum tip) {
 
 void W_SetName::Save() {
     if (protocol::IsBlankName(userName->text())) return ShowTip(TextKey::failedNameNull);
+    // Stored first, since a row that the server refuses is made again under the stored name.
+    UserInfo::Inst().setUserName(lastName);
     GameScore record;
     record.playerName = changeName;
     const std::string rowId = store().GetText(UserInfo::OBJECTID);
     rowId.empty() ? CreatePlayerRow(record) : UpdateRow(rowId, record);
 
     nameTipText->setShown(false);
-    UserInfo::Inst().setUserName(lastName);
     if (const auto topBar = UIMgr::GetPanel<W_TopUI>()) topBar->Name->setPlainText(lastName);
     CloseSelf();
 }
