@@ -12,9 +12,13 @@ namespace {
 
 using Range = std::pair<char32_t, char32_t>;
 
+/// What a byte that belongs to no character stands for: the replacement character, which shows.
+constexpr char32_t kShown = 0xFFFD;
+
 /// From first to last, in order. Beside white space and the controls these are the fillers, which stand for a part of
 /// a syllable or a pattern that is not there, and the characters that only join, part, steer or vary their neighbours.
-/// Scripts that use the joiners and marks inside words keep them: only a name of nothing else is blank.
+/// Scripts that use the joiners inside words, such as Persian and the emoji sequences, cannot use them in a name, since
+/// a look-alike of any name could hide behind the same characters.
 constexpr std::array<Range, 22> kInvisible{{
     {0x0000, 0x0020},    // the controls and the space
     {0x007F, 0x00A0},    // delete, the second set of controls and the no-break space
@@ -46,24 +50,56 @@ bool IsInvisible(char32_t point) {
     return after != kInvisible.begin() && point <= std::prev(after)->second;
 }
 
-/// Takes a character off the front of well-formed UTF-8.
+/// Takes a character off the front of the text. A byte that belongs to no well-formed character comes off alone, as
+/// one that shows.
 char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (length > text.size() || !IsUtf8(text.substr(0, length))) {
+        text.remove_prefix(1);
+        return kShown;
+    }
     char32_t point = length == 1 ? lead : lead & (0x7F >> length);
     for (const char follower : text.substr(1, length - 1)) point = point << 6 | (follower & 0x3F);
     text.remove_prefix(length);
     return point;
 }
 
+/// The length of the well-formed character that the text ends with, or 0 where its last byte belongs to none.
+std::size_t LastCharacterLength(std::string_view text) {
+    for (std::size_t length = 1; length <= std::min<std::size_t>(text.size(), 4); ++length) {
+        const std::string_view last = text.substr(text.size() - length);
+        if ((static_cast<unsigned char>(last[0]) & 0xC0) != 0x80) return IsUtf8(last) ? length : 0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool IsBlankName(std::string_view name) {
-    if (!IsUtf8(name)) return false;
     while (!name.empty()) {
         if (!IsInvisible(TakeCharacter(name))) return false;
     }
     return true;
+}
+
+std::string_view TrimName(std::string_view name) {
+    for (std::string_view rest = name; !rest.empty() && IsInvisible(TakeCharacter(rest));) name = rest;
+    while (const std::size_t length = LastCharacterLength(name)) {
+        std::string_view last = name.substr(name.size() - length);
+        if (!IsInvisible(TakeCharacter(last))) break;
+        name.remove_suffix(length);
+    }
+    return name;
+}
+
+bool HoldsInvisibleCharacter(std::string_view name) {
+    if (TrimName(name).size() != name.size()) return true;
+    while (!name.empty()) {
+        const char32_t point = TakeCharacter(name);
+        if (point != U' ' && IsInvisible(point)) return true;
+    }
+    return false;
 }
 
 }  // namespace protocol

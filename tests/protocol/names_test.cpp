@@ -17,5 +17,37 @@ TEST(Names, ANameIsBlankOnlyWhenNoCharacterOfItShows) {
     for (const std::string& name : shown) EXPECT_FALSE(IsBlankName(name)) << name;
 }
 
+TEST(Names, TheEndsThatDrawNothingComeOffAndACharacterThatDrawsNothingIsFoundAnywhere) {
+    for (const std::string& name : rig::WithInvisibleEnds("Bob")) {
+        EXPECT_EQ(TrimName(name), "Bob") << name;
+        EXPECT_TRUE(HoldsInvisibleCharacter(name)) << name;
+    }
+    std::vector<std::string> inside = rig::WithInvisibleInside("Bob");
+    inside.insert(inside.end(), rig::kNamesWithAnInvisibleInside.begin(), rig::kNamesWithAnInvisibleInside.end());
+    for (const std::string& name : inside) EXPECT_TRUE(HoldsInvisibleCharacter(TrimName(name))) << name;
+    // The plain space shows only between other characters.
+    std::vector<std::string> shown = rig::kNamesThatShow;
+    shown.insert(shown.end(), {"Bob", "B o  b", "\u2010Bob\u205E", "\xFF"});
+    for (const std::string& name : shown) {
+        EXPECT_EQ(TrimName(name), name) << name;
+        EXPECT_FALSE(HoldsInvisibleCharacter(name)) << name;
+    }
+    EXPECT_TRUE(HoldsInvisibleCharacter(" Bob"));
+    EXPECT_TRUE(HoldsInvisibleCharacter("Bob "));
+    EXPECT_EQ(TrimName(""), "");
+
+    // A byte that belongs to no character shows, so the ends come off only as far as it, and a character that draws
+    // nothing is found beside it.
+    for (const auto& [name, trimmed] :
+         std::vector<std::pair<std::string, std::string>>{{"\u200B\xFF\u200B", "\xFF"},
+                                                          {"\u200B\x80", "\x80"},
+                                                          {"\xE2\x80 ", "\xE2\x80"},
+                                                          {" \xE2\x80\x8B\x8B", "\x8B"},
+                                                          {"\xF0\x9F\u200B", "\xF0\x9F"}}) {
+        EXPECT_EQ(TrimName(name), trimmed) << name;
+    }
+    EXPECT_TRUE(HoldsInvisibleCharacter("B\xFF\u200Bob"));
+}
+
 }  // namespace
 }  // namespace protocol

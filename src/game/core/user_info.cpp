@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/pool.h"
-#include "engine/core/utf8.h"
 #include "engine/render/camera.h"
 #include "game/cloud/backend.h"
 #include "game/core/config/get_config.h"
@@ -90,9 +89,8 @@ void UserInfo::GrantCar(int carId) {
 }
 
 std::string UserInfo::userName() const {
-    const std::string stored = store().GetText(NAME);
-    const std::string_view name = TrimWhiteSpace(stored);
-    return protocol::IsBlankName(name) ? "" : std::string(name);
+    // Read as the name panel takes what is typed, since the name may have been saved before it did so.
+    return std::string(protocol::TrimName(store().GetText(NAME)));
 }
 
 const std::string& UserInfo::objectID() {

@@ -40,7 +40,7 @@ enum class Receivers : std::uint8_t { Others, All, MasterClient };
 
 /// Why a room was not created or joined.
 enum class Refusal : std::int32_t {
-    BlankName = -4,   ///< A room's name that shows nothing; an empty one asks the server to choose.
+    BlankName = -4,   ///< A name that shows nothing or hides a character; an empty one asks the server to choose.
     NotAllowed = -3,  ///< The client is not connected, or is in a room or on its way into one.
     BadRequest = -2,
     NoSuchRoom = 32758,

@@ -16,11 +16,17 @@ namespace backend = protocol::backend;
 
 constexpr std::size_t kMinSecretBytes = 32;
 
-/// A name that shows nothing would stand on the boards as an empty line. A write without a name leaves the row's as it
-/// is, so rows that were given one before this was checked keep it.
+/// A name that shows nothing would stand on the boards as an empty line, and one with a character that draws nothing
+/// as another player's name. The game takes such characters off the ends of what a player types, so a name that still
+/// has them is refused rather than changed. A write without a name leaves the row's as it is, so rows that were given
+/// one before this was checked keep it.
 void CheckPlayerName(const Row& row) {
     const std::optional<std::string> name = backend::ValueOf<std::string>(row, "playername");
-    if (name && protocol::IsBlankName(*name)) throw Refusal("a player's name must show at least one character");
+    if (!name) return;
+    if (protocol::IsBlankName(*name)) throw Refusal("a player's name must show at least one character");
+    if (protocol::HoldsInvisibleCharacter(*name)) {
+        throw Refusal("a player's name must hold no invisible character and no space but a plain one inside");
+    }
 }
 
 /// Each best of a player's row, followed by the car and the time that it was made with.

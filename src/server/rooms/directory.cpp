@@ -44,8 +44,9 @@ Directory::Outcome Directory::Find(const CreateRoom& request, const Holder& hold
         options.listedProperties.size() > kMaxListedProperties) {
         return Refusal::BadRequest;
     }
-    // A room whose name shows nothing could not be told from another in any list.
-    if (!request.name.empty() && protocol::IsBlankName(request.name)) return Refusal::BlankName;
+    // A room whose name shows nothing, or hides a character that draws nothing, could not be told from another in any
+    // list. The name is refused as it comes, since the game has taken such characters off its ends.
+    if (!request.name.empty() && protocol::HoldsInvisibleCharacter(request.name)) return Refusal::BlankName;
     if (byName_.contains(request.name)) return Refusal::NameTaken;
     const auto held = roomsHeld_.find(holder.group);
     const auto heldByBlock = roomsHeldByBlock_.find(holder.block);

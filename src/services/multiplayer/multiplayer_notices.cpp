@@ -15,7 +15,7 @@ constexpr float kMaxLagSeconds = 5;
 
 std::string_view Explain(Refusal reason) {
     switch (reason) {
-        case Refusal::BlankName: return "a room's name must show at least one character";
+        case Refusal::BlankName: return "a room's name must show at least one character and hide none";
         case Refusal::NotAllowed: return "not connected, or already in a room";
         case Refusal::BadRequest: return "the request is not valid";
         case Refusal::NoSuchRoom: return "no room has that name";

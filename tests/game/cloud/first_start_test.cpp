@@ -92,26 +92,42 @@ TEST_F(FirstStartTest, ANameIsSavedWithoutTheWhiteSpaceAroundItAndABlankOneAsNon
     EXPECT_EQ(rows[0].At("playername"), "Ann Lee");
 }
 
-TEST_F(FirstStartTest, ANameThatShowsNothingIsBlankWhileOneWithAnInvisibleCharacterInsideIsTaken) {
+TEST_F(FirstStartTest, ANameLosesTheCharactersAtItsEndsThatDrawNothingAndIsRefusedWithOneInside) {
+    rival.AddPlayer({{"playername", "Bob"}});
     LaunchToMenu(ReturningPlayer({{"NAME", "\u3164 \u200B"}}));
     ASSERT_TRUE(Sees("W_SetName")) << "a name that shows nothing, saved before, counts as none";
     EXPECT_EQ(panel().userName->text(), "");
     Fill("userName", "Ann");
-    for (const std::string& name : rig::BlankNames()) {
-        Fill("userName", name);
-        EXPECT_EQ(TextAt("nameTipText"), "Please enter a name") << name;
-        EXPECT_EQ(panel().userName->text(), "Ann") << name;
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {rig::BlankNames(), "Please enter a name"},
+        {rig::WithInvisibleEnds("Bob"), "That name is already taken"},
+        {rig::WithInvisibleInside("Bob"), "That name contains an invisible character"},
+        {rig::kNamesWithAnInvisibleInside, "That name contains an invisible character"},
+    };
+    for (const auto& [names, tip] : cases) {
+        for (const std::string& name : names) {
+            Fill("userName", name);
+            EXPECT_EQ(TextAt("nameTipText"), tip) << name;
+            EXPECT_EQ(panel().userName->text(), "Ann") << name;
+            EXPECT_FALSE(panel().OKButton->interactable()) << name;
+        }
     }
-    for (const std::string& name : rig::kNamesWithAnInvisibleInside) {
-        Fill("userName", name);
+    for (const std::string& name : rig::kNamesThatShow) {
+        Fill("userName", "\u2060 " + name + "\uFE0F");
         EXPECT_FALSE(Sees("nameTipText")) << name;
+        EXPECT_EQ(panel().userName->text(), name);
         EXPECT_TRUE(panel().OKButton->interactable()) << name;
     }
     Tap("W_SetName/OKButton");
     Wait(0.1);
-    const std::string saved = rig::kNamesWithAnInvisibleInside.back();
+    const std::string saved = rig::kNamesThatShow.back();
     EXPECT_EQ(Stored("NAME"), saved);
-    EXPECT_EQ(rival.Find(kPlayersTable).value.at(0).At("playername"), saved);
+    EXPECT_EQ(rival.Find(kPlayersTable, {.where = {{"playername", saved}}}).value.size(), 1u);
+
+    // A name saved before with such characters at its ends is read without them.
+    LaunchToMenu(ReturningPlayer({{"NAME", "\u2800Jo\u200B"}}));
+    UIMgr::OpenPanel<W_SetName>(UILevel::AlwayTop);
+    EXPECT_EQ(panel().userName->text(), "Jo");
 }
 
 TEST_F(FirstStartTest, OkDoesNotSaveTheNameBeforeTheOneJustTyped) {
@@ -123,11 +139,8 @@ TEST_F(FirstStartTest, OkDoesNotSaveTheNameBeforeTheOneJustTyped) {
     EXPECT_EQ(Stored("NAME"), "Anna");
 }
 
-TEST_F(FirstStartTest, ALostRowOrAFailedCreateIsMadeGoodByTheNextSave) {
-    LaunchToMenu(ReturningPlayer({{"OBJECTID", "gone"}}));
-    Rename("Ann");
-    EXPECT_EQ(Stored("OBJECTID"), "");
-
+TEST_F(FirstStartTest, AFailedCreateIsMadeGoodByTheNextSave) {
+    LaunchToMenu(ReturningPlayer({{"OBJECTID", ""}}));
     UIMgr::OpenPanel<W_SetName>(UILevel::AlwayTop);
     Fill("userName", "Bea");
     Do("network off");

@@ -356,22 +356,47 @@ TEST_F(Stranger, ARoomNameThatIsBlockedOrTakenIsExplained) {
     EXPECT_EQ(TextAt("nameTipText"), "That name is already taken");
 }
 
-TEST_F(Stranger, ARoomNameThatShowsNothingIsBlankAndOneWithAnInvisibleCharacterInsideIsTaken) {
+TEST_F(Stranger, ARoomNameLosesTheCharactersAtItsEndsThatDrawNothingAndIsRefusedWithOneInside) {
     const auto name = [&](const std::string& text) {
         Tap("W_CreateRoom/RoomNameInputField");
         engine::InputField::Focused()->setText(text);
         Do("key Return");
     };
+    StrangerHosts({});
+    // The field starts with the player's name, which may have been saved before such names were refused.
+    UserInfo::Inst().setUserName("\u200BAnn\u200DLee");
     Tap("W_CreateOrJoinRoom/CreateRoomButton");
-    for (const std::string& blank : rig::BlankNames()) {
-        name(blank);
-        EXPECT_EQ(TextAt("RoomNameInputField"), "Tester") << blank;
-        EXPECT_EQ(TextAt("nameTipText"), "Please enter a name") << blank;
+    Until([&] { return Sees("RoomNameInputField"); });
+    EXPECT_EQ(TextAt("RoomNameInputField"), "Ann\u200DLee");
+    Tap("W_CreateRoom/CreateRoomButton");
+    EXPECT_EQ(TextAt("nameTipText"), "That name contains an invisible character");
+    EXPECT_FALSE(Sees("W_ConnectTip"));
+
+    name("Tester");
+    const std::pair<std::vector<std::string>, std::string> refusals[] = {
+        {rig::BlankNames(), "Please enter a name"},
+        {rig::WithInvisibleInside("Eve"), "That name contains an invisible character"},
+        {rig::kNamesWithAnInvisibleInside, "That name contains an invisible character"},
+    };
+    for (const auto& [names, tip] : refusals) {
+        for (const std::string& refused : names) {
+            name(refused);
+            EXPECT_EQ(TextAt("RoomNameInputField"), "Tester") << refused;
+            EXPECT_EQ(TextAt("nameTipText"), tip) << refused;
+        }
     }
-    name(rig::kNamesWithAnInvisibleInside.front());
+    for (const std::string& lookAlike : rig::WithInvisibleEnds("Eve")) {
+        name(lookAlike);
+        EXPECT_EQ(TextAt("RoomNameInputField"), "Eve") << lookAlike;
+    }
+    Tap("W_CreateRoom/CreateRoomButton");
+    Until([&] { return !Sees("W_ConnectTip"); });
+    EXPECT_EQ(TextAt("nameTipText"), "That name is already taken");
+
+    name(rig::kNamesThatShow.front());
     Tap("W_CreateRoom/CreateRoomButton");
     Until([&] { return Sees("W_Room"); });
-    EXPECT_EQ(CurrentRoom().name(), rig::kNamesWithAnInvisibleInside.front());
+    EXPECT_EQ(CurrentRoom().name(), rig::kNamesThatShow.front());
 }
 
 TEST_F(Stranger, TheAutomaticRegionKeepsTheOneChosenBefore) {

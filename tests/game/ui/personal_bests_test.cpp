@@ -1,6 +1,8 @@
 #include "game/ui/results/personal_bests.h"
 
 #include "game/cloud/cloud_fixture.h"
+#include "game/core/panels/ui_mgr.h"
+#include "game/ui/first_start/w_set_name.h"
 
 namespace game {
 namespace {
@@ -74,6 +76,45 @@ TEST_F(PersonalBestsTest, ABestThatTheServerRefusesWithItsRowGoesToTheNewRowWith
     EXPECT_EQ(row.at("useCar"), protocol::backend::Value(5));
     EXPECT_EQ(row.at("useTime"), protocol::backend::Value("90.00"));
     EXPECT_FALSE(row.contains("onlineScore"));
+}
+
+TEST_F(PersonalBestsTest, ARenameThatFindsItsRowRefusedGivesTheNewRowTheStoredBests) {
+    // Gone from the server's tables, and another installation's.
+    const std::string refusedRows[] = {"lost01", rival.AddPlayer({{"playername", "Bob"}})};
+    for (const std::string& refused : refusedRows) {
+        SCOPED_TRACE(refused);
+        const std::string name = refused == "lost01" ? "Ann" : "Bea";
+        LaunchToMenu(ReturningPlayer({{"OBJECTID", refused},
+                                      {"ROWSECRET", secret},
+                                      {"BESTSCORE", 700},
+                                      {"USECAR", 5},
+                                      {"USETIME", 90},
+                                      {"ONLINESCORE", 40},
+                                      {"ONLINEUSECAR", 2},
+                                      {"ONLINEUSETIME", 61},
+                                      {"BESTSPEEDSCORE", 150},
+                                      {"BESTSPEEDUSECAR", 3},
+                                      {"BESTSPEEDUSETIME", 12}}));
+        UIMgr::OpenPanel<W_SetName>(UILevel::AlwayTop);
+        Fill("userName", name);
+        Tap("W_SetName/OKButton");
+        Await("a new row", [&] { return Stored("OBJECTID") != refused && Stored("OBJECTID") != ""; });
+
+        AwaitNothingPending();
+        EXPECT_EQ(RowOf(Stored("OBJECTID")), (Row{{"playername", name},
+                                                  {"chengjiu", 0},
+                                                  {"xing", 0},
+                                                  {"score", 700},
+                                                  {"useCar", 5},
+                                                  {"useTime", "90.00"},
+                                                  {"onlineScore", 40},
+                                                  {"onlineUseCar", 2},
+                                                  {"onlineUseTime", "61.00"},
+                                                  {"speedScore", 150},
+                                                  {"speedUseCar", 3},
+                                                  {"speedUseTime", "12.00"}}));
+    }
+    EXPECT_EQ(rival.Get(kPlayersTable, refusedRows[1]).value.At("playername"), "Bob");
 }
 
 }  // namespace

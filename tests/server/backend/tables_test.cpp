@@ -153,25 +153,37 @@ TEST_F(TablesTest, RefusesWhatIsNotAClientsToDo) {
     EXPECT_EQ(ann.Get(kVersionTable, kVersionRowId).value.At("version"), "1.2");
 }
 
-TEST_F(TablesTest, ANameThatShowsNothingIsRefusedWhileRowsWithoutANewNameAreTakenAsBefore) {
-    const std::string id = ann.AddPlayer({{"playername", "Ann"}});
+TEST_F(TablesTest, ANameThatShowsNothingOrHidesACharacterIsRefusedWhileRowsWithoutANewNameAreTakenAsBefore) {
+    const std::string id = ann.AddPlayer({{"playername", "Bob"}});
     for (const std::string& name : rig::BlankNames()) {
         SCOPED_TRACE(name);
         EXPECT_THAT(ann.Create(kPlayersTable, {{"playername", name}}).error, Optional(HasSubstr("must show")));
         EXPECT_THAT(ann.Update(kPlayersTable, id, {{"playername", name}, {"score", 1}}), HasSubstr("must show"));
     }
-    for (const std::string& name : rig::kNamesWithAnInvisibleInside) {
+    // The server takes the name as it comes, so a look-alike is refused whether its ends or its inside hide it.
+    for (const auto& names : {rig::WithInvisibleEnds("Bob"), rig::WithInvisibleInside("Bob"),
+                              rig::kNamesWithAnInvisibleInside, std::vector<std::string>{" Bob", "Bob\t"}}) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            EXPECT_THAT(ann.Create(kPlayersTable, {{"playername", name}}).error, Optional(HasSubstr("invisible")));
+            EXPECT_THAT(ann.Update(kPlayersTable, id, {{"playername", name}, {"score", 1}}), HasSubstr("invisible"));
+        }
+    }
+    EXPECT_THAT(Names({}), ElementsAre("Bob"));
+    for (const std::string& name : rig::kNamesThatShow) {
         EXPECT_EQ(ann.Update(kPlayersTable, id, {{"playername", name}}), "") << name;
         EXPECT_THAT(Names({.where = {{"playername", name}}}), ElementsAre(name));
     }
 
-    // A row that was given a blank name before names were checked keeps it through the writes that leave it alone.
-    server::Database(database).Insert(kPlayers, "old", {{"playername", "\u3164"}}, HashToken(annsSecret));
-    EXPECT_EQ(ann.Update(kPlayersTable, "old", {{"score", 9}}), "");
+    // Rows that were given such a name before names were checked keep it through the writes that leave it alone.
+    for (const auto& [oldId, name] : {std::pair("blank", "\u3164"), std::pair("lookalike", "B\u200Dob")}) {
+        server::Database(database).Insert(kPlayers, oldId, {{"playername", name}}, HashToken(annsSecret));
+        EXPECT_EQ(ann.Update(kPlayersTable, oldId, {{"score", 9}}), "");
+        const AnyRow old = bob.Get(kPlayersTable, oldId).value;
+        EXPECT_EQ(old.At("playername"), name);
+        EXPECT_EQ(old.At<int>("score"), 9);
+    }
     EXPECT_FALSE(ann.Create(kPlayersTable, {{"score", 3}}).error);
-    const AnyRow old = bob.Get(kPlayersTable, "old").value;
-    EXPECT_EQ(old.At("playername"), "\u3164");
-    EXPECT_EQ(old.At<int>("score"), 9);
 }
 
 TEST_F(TablesTest, OfTwoWritesThatMarkACodeExactlyOneSucceeds) {

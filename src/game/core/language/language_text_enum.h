@@ -17,8 +17,9 @@
     X(useTime) X(missionCompleted) X(oneWay) X(twoWay) X(earn) X(congratulations) X(reachedLv) X(ok) \
     X(featureUnlocked) X(carSale) X(requiresLv) X(enableSpeed) X(enableMirror) X(mirrorTip) X(sensitivity) \
     X(buyScene) X(online) X(createRoom) X(joinRoom) X(quickJoinRoom) X(paiwei) X(ready) X(master) X(leaderboards) \
-    X(failedName) X(failedNameNull) X(minganci) X(failedNameHave) X(failedNameNetwork) X(roomname) X(victory) \
-    X(defeat) X(renameTip) X(noFindRoom) X(name) X(onlineleaderboards) X(useCar) X(MaxCccuReached) X(job) X(ver) \
+    X(failedName) X(failedNameNull) X(minganci) X(failedNameHave) X(failedNameNetwork) X(failedNameInvisible) \
+    X(roomname) X(victory) X(defeat) X(renameTip) X(noFindRoom) X(name) X(onlineleaderboards) X(useCar) \
+    X(MaxCccuReached) X(job) X(ver) \
     X(versionTip) X(gameCenter) X(distance) X(bestRanking) X(useDistance) X(worldMatch) X(speedMode) \
     X(speedModeRanking) X(maxSpeed) X(exitTip) X(showAD) X(giftCode) X(upSpeed) X(brake) X(testDrive) X(ADtestDrive) \
     X(server) X(tryServer) X(doubles) X(triple) X(offlineReward) X(disconnected) X(overtakeNetwork) X(racingNetwork) \

@@ -1,12 +1,12 @@
 #include "game/online/lobby/w_create_room.h"
 
-#include "engine/core/utf8.h"
 #include "game/core/language/get_language.h"
 #include "game/core/loading_manager.h"
 #include "game/core/user_info.h"
 #include "game/online/lobby/connect_tip.h"
 #include "game/online/lobby/room_options.h"
 #include "game/online/multiplayer.h"
+#include "game/ui/first_start/name_fault.h"
 #include "game/ui/frame/w_screen.h"
 #include "protocol/names.h"
 
@@ -66,12 +66,13 @@ void W_CreateRoom::ShowNameTip(TextKey words) {
 }
 
 void W_CreateRoom::SetName(const std::string& typed) {
-    // Without the white space around it, as a player's name; the room is created with what the field holds.
-    const std::string newName(TrimWhiteSpace(typed));
+    // Without the white space and the characters that draw nothing around it, as a player's name; the room is created
+    // with what the field holds.
+    const std::string newName(protocol::TrimName(typed));
     if (!SentiWords) SentiWords.emplace();
-    const bool blank = protocol::IsBlankName(newName);
-    if (blank || SentiWords->Blocks(newName)) {
-        ShowNameTip(blank ? TextKey::failedNameNull : TextKey::minganci);
+    const std::optional<TextKey> fault = NameFault(newName);
+    if (fault || SentiWords->Blocks(newName)) {
+        ShowNameTip(fault.value_or(TextKey::minganci));
         RoomNameInputField->setText(lastName);
     } else {
         lastName = newName;
@@ -81,8 +82,9 @@ void W_CreateRoom::SetName(const std::string& typed) {
 
 void W_CreateRoom::ClickCreateRoom() {
     if (!Multiplayer().isConnectedAndReady()) return;
-    // The field starts empty for a player without a name, and a room needs one that shows, as a player does.
-    if (protocol::IsBlankName(RoomNameInputField->text())) return ShowNameTip(TextKey::failedNameNull);
+    // The field starts with the player's name, which is empty without one, or may hide a character from before such
+    // names were refused, and a room needs a name that a player could take.
+    if (const std::optional<TextKey> fault = NameFault(RoomNameInputField->text())) return ShowNameTip(*fault);
     const auto options = RaceRoomOptions(RoomType::DEFAULT, SceneID, networkMode, LoadingManager::Inst()->isNixing);
     Multiplayer().CreateRoom(RoomNameInputField->text(), options, UserInfo::typedLobby);
     ConnectTip::Open(RoomType::DEFAULT, UILevel::Common);

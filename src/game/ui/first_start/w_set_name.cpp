@@ -1,12 +1,12 @@
 #include "game/ui/first_start/w_set_name.h"
 
-#include "engine/core/utf8.h"
 #include "engine/host/host.h"
 #include "game/cloud/backend.h"
 #include "game/cloud/player_row.h"
 #include "game/core/language/language_text.h"
 #include "game/core/panels/ui_mgr.h"
 #include "game/core/user_info.h"
+#include "game/ui/first_start/name_fault.h"
 #include "game/ui/first_start/w_privacy.h"
 #include "game/ui/first_start/word_list.h"
 #include "game/ui/frame/main_ui_manager.h"
@@ -25,8 +25,8 @@ void RefreshTopBar() {
 void UpdateRow(const std::string& rowId, const GameScore& record) {
     UserInfo::bmobPlexa()->Update(GameScore::TABLENAME, rowId, record, [rowId](const Written& answer) {
         if (LogUpdate(answer)) return RefreshTopBar();
-        // The next save creates a new row.
-        if (IsRowRefused(answer.error, rowId)) UserInfo::setObjectID("");
+        // The new row is made under the name just saved, with the player's bests.
+        if (IsRowRefused(answer.error, rowId)) RemakePlayerRow(rowId);
     });
 }
 
@@ -49,9 +49,10 @@ void W_SetName::OnShow() {
 }
 
 void W_SetName::SetName(const std::string& typed) {
-    // Spaces around a name would stand on the boards as part of it, and a name that shows nothing as none.
-    const std::string str(TrimWhiteSpace(typed));
-    if (protocol::IsBlankName(str)) return Reject(TextKey::failedNameNull);
+    // Spaces and characters that draw nothing around a name would stand on the boards as part of it, and such a
+    // character inside would let the name pass for another.
+    const std::string str(protocol::TrimName(typed));
+    if (const std::optional<TextKey> fault = NameFault(str)) return Reject(*fault);
     if (!host().network().reachable()) return Reject(TextKey::failedNameNetwork);
     if (WordList().Blocks(str)) return Reject(TextKey::minganci);
 
@@ -92,14 +93,15 @@ void W_SetName::ShowTip(LanguageTextEnum tip) {
 }
 
 void W_SetName::Save() {
-    if (protocol::IsBlankName(userName->text())) return ShowTip(TextKey::failedNameNull);
+    if (const std::optional<TextKey> fault = NameFault(userName->text())) return ShowTip(*fault);
+    // Stored first, since a row that the server refuses is made again under the stored name.
+    UserInfo::Inst().setUserName(lastName);
     GameScore record;
     record.playerName = changeName;
     const std::string rowId = store().GetText(UserInfo::OBJECTID);
     rowId.empty() ? CreatePlayerRow(record) : UpdateRow(rowId, record);
 
     nameTipText->setShown(false);
-    UserInfo::Inst().setUserName(lastName);
     if (const auto topBar = UIMgr::GetPanel<W_TopUI>()) topBar->Name->setPlainText(lastName);
     CloseSelf();
 }
