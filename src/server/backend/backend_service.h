@@ -53,7 +53,7 @@ private:
         bool placed = false;
     };
 
-    /// When a connection closes, its calls that change rows stay, and the rest are dropped, except one that a
+    /// When a connection closes, its writes that hold a place stay, and the rest are dropped, except one that a
     /// worker has started: that ends on its worker.
     struct Client {
         Peer* peer;  ///< None once the connection has closed.
