@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::size_t kMaxPasswordBytes = 256;
 constexpr char kByEmail[] = "email = ? COLLATE NOCASE";
+constexpr char kLinkWorks[] = "tokenHash = ? AND requestedAt > datetime('now', '-1 hour')";
+constexpr char kLinkSpent[] = "this link has expired or has been used already";
 
 constexpr char kResetMail[] =
     "To: {}\n"
@@ -108,16 +110,27 @@ void Accounts::MailResetLink(const std::string& email, const std::string& addres
     Sendmail(mail_.command, fmt::format(kResetMail, TextOf(*user, "email"), mail_.resetLink, token));
 }
 
+// The link is spent in the same transaction that sets the password, so that a kill between the two neither spends
+// it for nothing nor lets it work twice. The hash is made outside, since it takes long, and only for a link that
+// works, since a wrong one must cost the server little.
 void Accounts::SetPassword(const std::string& token, const std::string& password, const std::string& address) {
     CheckPassword(password);
     guesses_.Charge(address);
-    const std::vector<Row> spent = database_.Run(
-        "DELETE FROM PasswordReset WHERE tokenHash = ? AND requestedAt > datetime('now', '-1 hour') RETURNING userId",
-        {HashToken(token)}, {{"userId", Column::Type::Text}});
-    if (spent.empty()) throw Refusal("this link has expired or has been used already");
+    const std::vector<Value> link{HashToken(token)};
+    const std::vector<Column> user{{"userId", Column::Type::Text}};
+    if (database_.Run("SELECT userId FROM PasswordReset WHERE " + std::string(kLinkWorks), link, user).empty()) {
+        throw Refusal(kLinkSpent);
+    }
     guesses_.Refund(address);
+    const std::string guard = HashPassword(password);
+
+    Database::Transaction transaction(database_);
+    const std::vector<Row> spent =
+        database_.Run("DELETE FROM PasswordReset WHERE " + std::string(kLinkWorks) + " RETURNING userId", link, user);
+    if (spent.empty()) throw Refusal(kLinkSpent);  // Another form with the same link was quicker.
     database_.Run("UPDATE _User SET guard = ?, updatedAt = CURRENT_TIMESTAMP WHERE objectId = ?",
-                  {HashPassword(password), TextOf(spent.front(), "userId")});
+                  {guard, TextOf(spent.front(), "userId")});
+    transaction.Commit();
 }
 
 }  // namespace server

@@ -63,19 +63,19 @@ bool BackendService::Lane::HasPlaceFor(const Client& client) const {
     return CountOf(placesOfGroups, client.group) < group && CountOf(placesOfBlocks, client.block) < block;
 }
 
-void BackendService::Lane::Take(Client& client) {
+void BackendService::Lane::Take(const Client& client, Call& call) {
     ++placesTaken;
     Add(placesOfGroups, client.group);
     Add(placesOfBlocks, client.block);
-    client.placed = true;
+    call.placed = true;
 }
 
-void BackendService::Lane::Free(Client& client) {
-    if (!client.placed) return;
+void BackendService::Lane::Free(const Client& client, Call& call) {
+    if (!call.placed) return;
     --placesTaken;
     Subtract(placesOfGroups, client.group);
     Subtract(placesOfBlocks, client.block);
-    client.placed = false;
+    call.placed = false;
 }
 
 BackendService::BackendService(const std::string& databaseFile, MailSettings mail, Post post, Log log)
@@ -119,9 +119,16 @@ void BackendService::OnMessage(Peer& peer, std::string_view message) {
     if (!request) return peer.Close("malformed request");
     if (client->calls.size() == backend::kMaxUnanswered) return peer.Close("too many requests at once");
     // The connection that meets its group's cap may be a neighbour's game, with writes of its own on the way.
-    const bool counted = CountOf(unanswered_, client->group) < kMaxUnansweredPerAddress;
-    if (counted) Add(unanswered_, client->group);
-    client->calls.push_back({std::move(*request), counted});
+    Call& call = client->calls.emplace_back(
+        Call{std::move(*request), CountOf(unanswered_, client->group) < kMaxUnansweredPerAddress});
+    // A write stays when its connection closes, so it takes its place now, while its sender can still hear that
+    // there is none.
+    if (call.counted && ChangesRows(call.request)) {
+        Lane& lane = LaneOf(call.request);
+        call.counted = lane.HasPlaceFor(*client);
+        if (call.counted) lane.Take(*client, call);
+    }
+    if (call.counted) Add(unanswered_, client->group);
     if (client->calls.size() == 1) Enqueue(client);
 }
 
@@ -131,19 +138,15 @@ void BackendService::OnClose(Peer& peer) {
     const std::shared_ptr<Client> client = std::move(entry.mapped());
     client->peer = nullptr;
     if (client->calls.empty()) return;
-    const auto kept = [](const Call& call) { return call.counted && ChangesRows(call.request); };
+    const auto kept = [](const Call& call) { return call.placed && ChangesRows(call.request); };
     const bool frontStays = client->working || kept(client->calls.front());
-    if (!client->working) {
-        Lane& lane = LaneOf(client->calls.front().request);
-        lane.Free(*client);
-        if (!frontStays) lane.waiting.Remove(client->block, client->group, client);
-    }
+    if (!frontStays) LaneOf(client->calls.front().request).waiting.Remove(client->block, client->group, client);
     std::deque<Call> calls = std::exchange(client->calls, {});
     for (Call& call : calls) {
         if ((frontStays && client->calls.empty()) || kept(call)) {
             client->calls.push_back(std::move(call));
-        } else if (call.counted) {
-            Subtract(unanswered_, client->group);
+        } else {
+            Drop(*client, call);
         }
     }
     if (client->calls.empty()) return;
@@ -158,10 +161,10 @@ BackendService::Lane& BackendService::LaneOf(const Request& request) {
 
 void BackendService::Enqueue(const std::shared_ptr<Client>& client) {
     while (!client->calls.empty()) {
-        const Call& call = client->calls.front();
+        Call& call = client->calls.front();
         Lane& lane = LaneOf(call.request);
-        if (call.counted && (!client->peer || lane.HasPlaceFor(*client))) {
-            if (client->peer) lane.Take(*client);
+        if (call.counted && !call.placed && lane.HasPlaceFor(*client)) lane.Take(*client, call);
+        if (call.placed) {
             lane.waiting.Push(client->block, client->group, client);
             return StartWaiting(lane);
         }
@@ -174,7 +177,7 @@ void BackendService::StartWaiting(Lane& lane) {
         const std::optional<std::shared_ptr<Client>> next = lane.waiting.Pop();
         if (!next) return;
         const std::shared_ptr<Client>& client = *next;
-        lane.Free(*client);
+        lane.Free(*client, client->calls.front());
         {
             const std::lock_guard lock(jobsMutex_);
             ++jobsOut_;
@@ -209,6 +212,11 @@ void BackendService::Finish(Client& client, SharedMessage response) {
     } else if (client.calls.empty()) {
         closed_.erase(&client);
     }
+}
+
+void BackendService::Drop(const Client& client, Call& call) {
+    LaneOf(call.request).Free(client, call);
+    if (call.counted) Subtract(unanswered_, client.group);
 }
 
 void BackendService::JobEnded() {

@@ -18,8 +18,8 @@ namespace server {
 
 /// The endpoint for tables and accounts. It works on one request of each client at a time, off the network thread.
 /// Queries, password hashing and mail have threads of their own, so that none of them waits for another, and each
-/// serves the address groups in turn, so that no group's backlog holds up another's call. A write that has come is
-/// carried out even when its connection closes before its turn.
+/// serves the address groups in turn, so that no group's backlog holds up another's call. A write takes its place as it
+/// comes, and is carried out even when its connection closes before its turn.
 class BackendService final : public Endpoint {
 public:
     /// Runs a task on the network thread; called from the workers.
@@ -45,12 +45,15 @@ private:
 
     struct Call {
         Request request;
-        /// Counts toward its group's unanswered requests. One that came with its group at the cap does not, and is
-        /// told in its turn that the server is busy.
+        /// Counts toward its group's unanswered requests. One that came with its group at the cap does not, nor a
+        /// write that found no place in its lane, and it is told in its turn that the server is busy.
         bool counted;
+        /// Holds one of its lane's waiting places: a write from when it comes, a read once it is its connection's
+        /// first, and either until a worker starts it.
+        bool placed = false;
     };
 
-    /// When a connection closes, its calls that change rows stay, and the rest are dropped, except one that a
+    /// When a connection closes, its writes that hold a place stay, and the rest are dropped, except one that a
     /// worker has started: that ends on its worker.
     struct Client {
         Peer* peer;  ///< None once the connection has closed.
@@ -60,19 +63,18 @@ private:
         const bool confidential;
         std::deque<Call> calls;  ///< The first waits in a lane, or is being worked on.
         bool working = false;
-        bool placed = false;  ///< The first call holds one of its lane's waiting places.
     };
 
-    /// Workers for one kind of request, with those that wait for them. Each waiting call of an open connection holds
-    /// a place, and each address group and block only its share of the places. A closed connection's calls wait for
-    /// nobody, and so take no place; its group's cap on unanswered requests bounds them.
+    /// Workers for one kind of request, with those that wait for them. Each waiting call holds a place, and each
+    /// address group and block only its share of the places. A write holds its place even once its connection has
+    /// closed, so what closed connections leave is bounded by the lanes.
     struct Lane {
         Lane(std::size_t threads, std::size_t maxWaiting)
             : threads(threads), maxWaiting(maxWaiting), workers(threads, maxWaiting) {}
 
         bool HasPlaceFor(const Client& client) const;
-        void Take(Client& client);
-        void Free(Client& client);
+        void Take(const Client& client, Call& call);
+        void Free(const Client& client, Call& call);
 
         const std::size_t threads;
         const std::size_t maxWaiting;
@@ -88,6 +90,8 @@ private:
     void Enqueue(const std::shared_ptr<Client>& client);
     void StartWaiting(Lane& lane);
     void Finish(Client& client, SharedMessage response);
+    /// Forgets a call that will never be answered.
+    void Drop(const Client& client, Call& call);
     Response Execute(const Request& request, const Client& client);
     void JobEnded();
 

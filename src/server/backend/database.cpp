@@ -82,6 +82,25 @@ Database::Database(const std::string& file) try {
 
 Database::~Database() = default;
 
+// Takes the write lock at once, so that a statement midway never waits for another process's write only to fail.
+Database::Transaction::Transaction(Database& database) : database_(database), lock_(database.mutex_) {
+    database_.connection_->exec("BEGIN IMMEDIATE");
+}
+
+Database::Transaction::~Transaction() {
+    if (!open_) return;
+    try {
+        database_.connection_->exec("ROLLBACK");
+    } catch (const SQLite::Exception&) {
+        // SQLite has rolled it back already, as it does after some errors.
+    }
+}
+
+void Database::Transaction::Commit() {
+    database_.connection_->exec("COMMIT");
+    open_ = false;
+}
+
 std::vector<Row> Database::Run(const std::string& sql, const std::vector<Value>& parameters,
                                const std::vector<Column>& yields) {
     const std::lock_guard lock(mutex_);

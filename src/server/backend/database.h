@@ -14,10 +14,29 @@ class Database;
 
 namespace server {
 
-/// The SQLite file. Any thread may call it; each call is one statement, and a write is on disk when it returns.
-/// Besides its columns every row has a hidden `guard`: the hash of whatever gives the right to it.
+/// The SQLite file. Any thread may call it; each call is one statement, and a write is on disk when it returns,
+/// unless a Transaction of the calling thread holds it. Besides its columns every row has a hidden `guard`: the hash
+/// of whatever gives the right to it.
 class Database {
 public:
+    /// Holds the connection for the calling thread, so that the statements that it runs in the meantime are written
+    /// together on Commit, or not at all when it ends without one, as when a refusal is thrown midway.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        /// Returns once the writes are on disk.
+        void Commit();
+
+    private:
+        Database& database_;
+        std::unique_lock<std::recursive_mutex> lock_;
+        bool open_ = true;
+    };
+
     /// Makes the file, readable by its owner alone, and the tables if they are not there.
     explicit Database(const std::string& file);
     ~Database();
@@ -42,7 +61,7 @@ public:
                             const std::vector<Value>& parameters);
 
 private:
-    std::mutex mutex_;
+    std::recursive_mutex mutex_;
     std::unique_ptr<SQLite::Database> connection_;
 };
 

@@ -113,6 +113,9 @@ Row Tables::UpdatePlayer(const Request& request) {
         for (const auto& [column, value] : best.columns) kPlayers.ColumnNamed(column).Check(value);
     }
     const std::vector<Value> owner{request.rowId, HashToken(request.secret)};
+    // The other columns and each best are written by statements of their own, and a kill between them would leave
+    // a row that holds parts of two writes.
+    Database::Transaction transaction(database_);
     std::optional<Row> updated = database_.Merge(kPlayers, others, "objectId = ? AND guard = ?", owner);
     if (!updated) {
         GetRow(kPlayers, request.rowId);
@@ -127,6 +130,7 @@ Row Tables::UpdatePlayer(const Request& request) {
             fmt::format("objectId = ? AND guard = ? AND ({0} IS NULL OR {0} <= ?)", best.column);
         if (auto merged = database_.Merge(kPlayers, best.columns, notLower, parameters)) updated = merged;
     }
+    transaction.Commit();
     return *updated;
 }
 

@@ -13,6 +13,7 @@
 #include "rig/process.h"
 #include "server/backend/backend_service.h"
 #include "server/backend/database.h"
+#include "server/backend/secrets.h"
 #include "server/net/listener.h"
 #include "server/rooms/rooms_service.h"
 #include "services/multiplayer/multiplayer_client.h"
@@ -317,8 +318,9 @@ TEST_F(BackendUnderAttack, TheWritesOfAClientThatHangsUpAreAllCarriedOut) {
         rig::RawConnection leaver(url, kWitness);
         ASSERT_TRUE(leaver.Upgrade(backend::kPath));
         // The reads around the writes are dropped, and must take no write with them.
-        for (const std::string& request : {Get(rows[i]), Update(rows[i], {{"score", 1}, {"money", 7}}, secret),
-                                           Get(rows[i]), Update(rows[i], {{"score", 2}}, secret)}) {
+        for (const std::string& request :
+             {Get(rows[i]), Update(rows[i], {{"score", 1}, {"money", 7}, {"xing", 3}}, secret), Get(rows[i]),
+              Update(rows[i], {{"score", 2}, {"money", 8}}, secret)}) {
             leaver.SendMessage(request);
         }
         if (static_cast<Leaving>(i % kWaysOfLeaving) == Leaving::CloseFrame) leaver.SendClose();
@@ -327,13 +329,15 @@ TEST_F(BackendUnderAttack, TheWritesOfAClientThatHangsUpAreAllCarriedOut) {
     attack.request_stop();
     attack.join();
 
-    // Both writes of each, in the order sent.
+    // Both writes of each, in the order sent: the coins are the second's, since a later write takes the earlier's
+    // place, and the best too, though it would be in either order.
     std::array<int, kWaysOfLeaving> written{};
     const auto allWritten = [&] {
         written = {};
         for (const rig::AnyRow& row : owner.Find(kPlayersTable, {.where = {{"playername", "leaver"}}}).value) {
-            const bool both =
-                backend::ValueOf<int>(row.columns, "score") == 2 && backend::ValueOf<int>(row.columns, "money") == 7;
+            const bool both = backend::ValueOf<int>(row.columns, "xing") == 3 &&
+                              backend::ValueOf<int>(row.columns, "score") == 2 &&
+                              backend::ValueOf<int>(row.columns, "money") == 8;
             written[(std::ranges::find(rows, row.At("objectId")) - rows.begin()) % kWaysOfLeaving] += both;
         }
         return std::ranges::count(written, kLeavers / kWaysOfLeaving) == kWaysOfLeaving;
@@ -363,6 +367,54 @@ TEST_F(BackendUnderAttack, StoppingCarriesOutTheWritesThatWait) {
         Database(databaseFile)
             .Run("SELECT objectId FROM MyGameTable WHERE playername = 'late' AND score = 1", {}, {kBaseColumns[0]});
     EXPECT_EQ(written.size(), rows.size());
+}
+
+TEST_F(BackendUnderAttack, WritesTakeTheirPlacesAsTheyComeSoThoseLeftByHangUpsStayWithinTheLane) {
+    // The query lane's waiting places, which addresses that each fill the connections that reach their cap take
+    // exactly; after them come addresses that find none.
+    constexpr std::size_t kPlaces = 4096;
+    constexpr std::size_t kWritesEach = kConnectionsAtTheCap * backend::kMaxUnanswered;
+    constexpr std::size_t kFillers = kPlaces / kWritesEach;
+    constexpr std::size_t kLate = 8;
+    constexpr char kRows[] = R"(
+        WITH RECURSIVE row(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM row WHERE n < ?)
+        INSERT INTO MyGameTable (objectId, guard) SELECT printf('w%06d', n), ? FROM row)";
+    const std::string secret = services::NewSecret();
+    Database(databaseFile).Run(kRows, {static_cast<int>(kPlaces + kLate * kWritesEach), HashToken(secret)});
+    int rows = 0;
+    const auto sendWrites = [&](engine::Socket& socket, std::size_t count) {
+        const std::size_t before = counted.messages;
+        for (std::size_t i = 0; i < count; ++i)
+            socket.Send(Update(fmt::format("w{:06}", rows++), {{"money", 1}}, secret));
+        ASSERT_TRUE(rig::Eventually([&] { return counted.messages == before + count; }));
+    };
+
+    // One write holds the only query worker, and a worker's call holds no waiting place.
+    gate.Shut();
+    app::NativeNetwork partnerNetwork(kPartner);
+    const auto holder = partnerNetwork.Connect(url + backend::kPath);
+    sendWrites(*holder, 1);
+    for (std::size_t filler = 0; filler < kFillers; ++filler) {
+        app::NativeNetwork network(fmt::format("127.0.1.{}", filler + 1));
+        for (std::size_t i = 0; i < kConnectionsAtTheCap; ++i) {
+            sendWrites(*network.Connect(url + backend::kPath), backend::kMaxUnanswered);
+        }
+    }
+    // Those that come once every place is taken hear at once that the server is busy.
+    for (std::size_t late = 0; late < kLate; ++late) {
+        app::NativeNetwork network(fmt::format("127.0.2.{}", late + 1));
+        const auto socket = network.Connect(url + backend::kPath);
+        sendWrites(*socket, backend::kMaxUnanswered);
+        for (std::size_t i = 0; i < backend::kMaxUnanswered; ++i) ASSERT_EQ(Answer(*socket).error.value_or(""), kBusy);
+    }
+
+    // Every write that was given a place is carried out, the hung-up connections' as well.
+    listener.Stop();
+    gate.Open();
+    service.reset();
+    const std::vector<Row> written =
+        Database(databaseFile).Run("SELECT objectId FROM MyGameTable WHERE money = 1", {}, {kBaseColumns[0]});
+    EXPECT_EQ(written.size(), 1 + kPlaces);
 }
 
 TEST_F(BackendUnderAttack, AGroupAtItsCapIsToldTheServerIsBusyAndKeepsItsConnections) {

@@ -1,9 +1,12 @@
+#include <csignal>
 #include <future>
 
 #include <gmock/gmock.h>
 
 #include "app/native/temp_dir.h"
+#include "protocol/server_url.h"
 #include "rig/backend_probe.h"
+#include "rig/process.h"
 #include "server/backend/backend_service.h"
 #include "server/server.h"
 
@@ -101,6 +104,35 @@ TEST_F(AccountsTest, GuessingPasswordsIsCutOff) {
     for (int i = 0; i < 15; ++i) ann.Login("nobody", "guess");
     EXPECT_THAT(rig::BackendProbe(server.url()).Login("ann", "first password").error,
                 Optional(HasSubstr("too many attempts")));
+}
+
+TEST(AccountsKilled, AKillWhileANewPasswordIsSetLeavesTheLinkWorkingOrThePasswordSet) {
+    app::TempDir folder;
+    const std::string database = folder / "server.db";
+    std::optional<rig::ServerProcess> server{std::in_place, database, "127.0.0.1:0",
+                                             std::vector<std::string>{"--sendmail", "tee " + folder / "mail"}};
+    const std::string url = server->url();
+    rig::BackendProbe ann{url};
+    ASSERT_EQ(ann.SignUp("ann", "first password", "ann@example.org"), "");
+    ASSERT_EQ(ann.ResetPassword("ann@example.org"), "");
+    const std::string mail = folder.Get("mail");
+    const std::size_t start = mail.find("/reset");
+    const std::string link = mail.substr(start, mail.find('\n', start) - start);
+
+    // The kill comes as soon as the link is seen spent, while the new password may still be hashed.
+    Database watcher(database);
+    std::future<rig::HttpReply> form =
+        std::async(std::launch::async, [&] { return rig::Fetch(url, link, "", "password=second"); });
+    ASSERT_TRUE(rig::Eventually([&] { return watcher.Run("SELECT userId FROM PasswordReset", {}).empty(); }));
+    server->Signal(SIGKILL);
+    ASSERT_EQ(server->Wait(), -SIGKILL);
+    form.get();
+
+    server.emplace(database, protocol::ServerUrl::Parse(url)->address.ToString(),
+                   std::vector<std::string>{"--sendmail", "tee " + folder / "mail"});
+    const bool linkWorks = rig::Fetch(url, link, "", "password=second").status == 200;
+    EXPECT_EQ(rig::BackendProbe(url).Login("ann", "second").error, std::nullopt)
+        << (linkWorks ? "the link was kept" : "the link was spent");
 }
 
 TEST(AccountsInTheClear, AreRefused) {

@@ -259,5 +259,26 @@ TEST_F(TablesTest, AMalformedRequestCostsItsConnectionOnly) {
     EXPECT_EQ(ann.Find(kPlayersTable).value.size(), 1u);
 }
 
+TEST(DatabaseTransaction, WritesAllOnCommitAndNothingWhenItEndsWithoutOne) {
+    app::TempDir folder;
+    Database database(folder / "server.db");
+    const auto add = [&](const std::string& id) { return database.Insert(kPlayers, id, {{"score", 1}}).has_value(); };
+    {
+        Database::Transaction transaction(database);
+        ASSERT_TRUE(add("refused"));
+    }
+    {
+        Database::Transaction transaction(database);
+        ASSERT_TRUE(add("first") && add("second"));
+        transaction.Commit();
+    }
+    ASSERT_TRUE(add("alone"));
+
+    // Another connection sees only what was committed, and the statement after the transactions wrote by itself.
+    const std::vector<Row> rows =
+        Database(folder / "server.db").Run("SELECT objectId FROM MyGameTable ORDER BY objectId", {}, {kBaseColumns[0]});
+    EXPECT_EQ(rows, (std::vector<Row>{{{"objectId", "alone"}}, {{"objectId", "first"}}, {{"objectId", "second"}}}));
+}
+
 }  // namespace
 }  // namespace server
