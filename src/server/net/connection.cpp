@@ -38,10 +38,8 @@ void Connection::Start() {
     if (!site_.tls) return ReadRequest();
     // Its public-key work would hold up every room for milliseconds, so the handshake is made on the workers, and
     // the connection comes back to the network thread once it is done. Until then nothing here touches the TLS stream.
-    const auto done = [self = shared_from_this()](ErrorCode error) mutable {
-        // The last hold on the connection must be let go on the network thread too.
-        const FairLine::Executor door = self->door_;
-        door.execute([self = std::move(self), error] {
+    const auto done = [self = HeldAway()](ErrorCode error) {
+        self->door_.execute([self, error] {
             if (!error) self->ReadRequest();
         });
     };
@@ -49,6 +47,15 @@ void Connection::Start() {
         .Encrypt(*site_.tls, door_)
         .async_handshake(asio::ssl::stream_base::server,
                          asio::bind_executor(site_.handshakes->For(address_), std::move(done)));
+}
+
+std::shared_ptr<Connection> Connection::HeldAway() {
+    // Once the network thread has ended, what is posted is let go where `io` is destroyed.
+    auto letGo = [self = shared_from_this(), home = socket_.get_executor()](Connection*) mutable {
+        if (home.running_in_this_thread()) return self.reset();
+        asio::post(home, [self = std::move(self)] {});
+    };
+    return {this, std::move(letGo)};
 }
 
 void Connection::Cut() {
@@ -106,7 +113,7 @@ void Connection::Route() {
                  .acceptsGzip = http::ext_list(request[http::field::accept_encoding]).exists("gzip"),
                  .address = address_,
                  .confidential = confidential_},
-                [self = shared_from_this()](HttpResponse response) {
+                [self = HeldAway()](HttpResponse response) {
                     self->door_.execute([self, response = std::move(response)] { self->Respond(response); });
                 });
 }

@@ -36,7 +36,8 @@ struct Site {
 };
 
 /// One client: HTTP requests, one after another, until one of them turns it into an endpoint's peer. Its pending
-/// operations keep it alive. Network thread only; until it is a peer, its work waits in the door's lane there.
+/// operations keep it alive. Network thread only, its end too; until it is a peer, its work waits in the door's lane
+/// there.
 class Connection final : public Peer, public std::enable_shared_from_this<Connection> {
 public:
     Connection(Transport::Socket socket, const asio::ip::address& from, Door::Admission admission, Site& site);
@@ -73,6 +74,10 @@ private:
     /// Closing: the goodbye waits for what is queued. Leaving: it is under way, and reads what comes until the
     /// client's goodbye.
     enum class Stage { Http, Open, Closing, Leaving, Ended };
+
+    /// A hold on the connection for another thread to carry. Wherever its last copy goes, the connection is let go on
+    /// the network thread, since its end changes the door's counts.
+    std::shared_ptr<Connection> HeldAway();
 
     void ReadRequest();
     void Route();
