@@ -374,21 +374,46 @@ TEST_F(ListenerTest, TheTableOfDescriptorsHasRoomForEveryConnectionFromTheStart)
     EXPECT_GE(rig::StatusFigure(getpid(), "FDSize"), std::min<std::size_t>(kConnections, limit.rlim_cur));
 }
 
-// Each TLS connection takes buffers of a record's size, and a crowd's make hundreds of megabytes. Giving them back from
-// the allocator's heaps would hold up whatever else needs those heaps for as long, so they have pages of their own,
-// which go back as they are freed.
-TEST_F(ListenerTest, BuffersOfATlsRecordGoBackToTheSystemAsTheyAreFreed) {
+/// How much of what the allocator hands out has pages of its own, once a heap's worth of blocks of this size is taken:
+/// the first may still fit in room that the heap has spare.
+std::size_t MappedByBlocksOf(std::size_t bytes, std::vector<std::unique_ptr<char[]>>& blocks) {
+    constexpr std::size_t kHeapBytes = 2 * 1024 * 1024;
+    const std::size_t before = mallinfo2().hblkhd;
+    while (blocks.size() * bytes < kHeapBytes) blocks.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+    return mallinfo2().hblkhd - before;
+}
+
+// The game runs a server of its own, and keeps its own settings for the allocator, which a frame's buffers depend on.
+TEST_F(ListenerTest, LeavesTheProcesssAllocatorAsItWas) {
 #if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
     GTEST_SKIP() << "the allocator is not the system's";
 #else
     Listen();
-    constexpr std::size_t kRecordBytes = 17 * 1024;
-    const std::size_t mappedBefore = mallinfo2().hblkhd;
-    std::vector<std::unique_ptr<char[]>> buffers;
-    for (int i = 0; i < 8; ++i) buffers.push_back(std::make_unique_for_overwrite<char[]>(kRecordBytes));
-    EXPECT_GE(mallinfo2().hblkhd, mappedBefore + buffers.size() * kRecordBytes);
-    buffers.clear();
-    EXPECT_LE(mallinfo2().hblkhd, mappedBefore);
+    std::vector<std::unique_ptr<char[]>> blocks;
+    EXPECT_EQ(MappedByBlocksOf(20 * 1024, blocks), 0u);
+#endif
+}
+
+// Each TLS connection takes buffers of a record's size, and a crowd's make hundreds of megabytes. Giving them back from
+// the allocator's heaps would hold up whatever else needs those heaps for as long, so in a server's own program they
+// have pages of their own, which go back as they are freed. The setting is the whole process's, so it is made in a
+// process of its own.
+TEST_F(ListenerTest, BuffersOfATlsRecordGoBackToTheSystemAsTheyAreFreed) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the allocator is not the system's";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto serverProgram = [] {
+        GiveLargeBuffersPagesOfTheirOwn();
+        constexpr std::size_t kRecordBytes = 17 * 1024;
+        std::vector<std::unique_ptr<char[]>> buffers;
+        const std::size_t mapped = MappedByBlocksOf(kRecordBytes, buffers);
+        const bool ownPages = mapped >= buffers.size() * kRecordBytes / 2;
+        const std::size_t mappedBefore = mallinfo2().hblkhd - mapped;
+        buffers.clear();
+        std::exit(ownPages && mallinfo2().hblkhd <= mappedBefore ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(serverProgram(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 #endif
 }
 

@@ -87,9 +87,6 @@ class Listener::Loop {
 public:
     Loop(const ListenerOptions& options, Log log) : door(options) {
         ReserveDescriptors(options.connections);
-#ifdef __GLIBC__
-        mallopt(M_MMAP_THRESHOLD, kMappedBytes);
-#endif
         site.log = std::move(log);
         site.door = &lane_;
         site.origins = Origins(options.origins);
@@ -249,6 +246,12 @@ private:
     std::atomic<bool> trimming_ = false;
     std::jthread trimmer_;
 };
+
+void GiveLargeBuffersPagesOfTheirOwn() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kMappedBytes);
+#endif
+}
 
 Listener::Listener(const ListenerOptions& options, Log log) : loop_(std::make_unique<Loop>(options, std::move(log))) {}
 
