@@ -368,6 +368,11 @@ TEST_F(ListenerTest, TheTableOfDescriptorsHasRoomForEveryConnectionFromTheStart)
     constexpr std::size_t kConnections = 3000;
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    // The tests after this one run with the limit that the program was given.
+    const struct Restore {
+        ~Restore() { setrlimit(RLIMIT_NOFILE, &given); }
+        rlimit given;
+    } restore{limit};
     limit.rlim_cur = limit.rlim_max;
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
     Listen({.connections = kConnections});
