@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <boost/asio/io_context.hpp>
@@ -35,17 +36,34 @@ using testing::HasSubstr;
 /// Sends every message back, except for a few that make it do something else.
 struct Echo final : Endpoint {
     EndpointLimits limits() const override { return bounds; }
-    void OnOpen(Peer&) override { ++opened; }
-    void OnClose(Peer&) override { ++closed; }
+
+    void OnOpen(Peer& peer) override {
+        peers.insert(&peer);
+        ++opened;
+    }
+
+    void OnClose(Peer& peer) override {
+        peers.erase(&peer);
+        ++closed;
+    }
 
     void OnMessage(Peer& peer, std::string_view message) override {
         ++received;
         if (message == "throw") throw std::runtime_error("as asked");
+        if (message == "part") {
+            for (Peer* other : peers) {
+                if (other == &peer) continue;
+                other->Send(std::make_shared<std::string>("parting"));
+                other->Close("parted");
+            }
+            return;
+        }
         peer.Send(std::make_shared<std::string>(message));
         if (message == "leave") peer.Close("goodbye");
     }
 
     EndpointLimits bounds{.messageBytes = 8000, .messagesPerSecond = 1e9, .messageBurst = 1e9};
+    std::set<Peer*> peers;  ///< Network thread only.
     std::atomic<int> opened = 0;
     std::atomic<int> received = 0;
     std::atomic<int> closed = 0;
@@ -144,21 +162,42 @@ void StopWithin(Listener& listener, std::chrono::seconds limit) {
     stopped.set_value();
 }
 
-// A text message is answered with a goodbye, and what came in the same write is read while that is on its way.
+/// The goodbye that the server sends a client with the reason that Echo gives when it parts with it.
+std::string Parted() {
+    return std::string{'\x88', '\x08', '\x03', '\xF0'}.append("parted");
+}
+
+// A goodbye that a text message earns, or one that another connection brings about while the client's read waits,
+// is on its way while the client sends what cannot be read.
 TEST_F(ListenerTest, AConnectionThatSendsWhatCannotBeReadWhileBeingToldGoodbyeStillEnds) {
     constexpr std::chrono::seconds kStopTime{20};
     Listen();
     const std::string text{'\x81', '\x81', '\0', '\0', '\0', '\0', 'x'};
     const std::string longerThanAllowed{'\x82', '\xFE', '\x40', '\0', '\0', '\0', '\0', '\0'};
-    for (const std::string& unreadable : {std::string("\xFF\xFF not a WebSocket frame"), longerThanAllowed}) {
-        rig::RawConnection client(Url());
-        ASSERT_TRUE(client.Upgrade("/echo"));
-        client.Write(text + unreadable);
-        client.Read();
+    const auto parting = network.Connect(Url());
+    ASSERT_EQ(Ask(*parting, "in"), "in");
+    int ended = 0;
+    for (const bool parted : {false, true}) {
+        for (const std::string& unreadable : {std::string("\xFF\xFF not a WebSocket frame"), longerThanAllowed}) {
+            {
+                rig::RawConnection client(Url());
+                ASSERT_TRUE(client.Upgrade("/echo"));
+                if (parted) {
+                    ASSERT_TRUE(Eventually([&] { return echo.opened == ended + 2; }));
+                    parting->Send("part");
+                    ASSERT_THAT(client.Read(Parted()), testing::EndsWith(Parted()));
+                    client.Write(unreadable);
+                } else {
+                    client.Write(text + unreadable);
+                }
+                client.Read();
+            }
+            EXPECT_TRUE(Eventually([&] { return echo.closed == ended + 1; })) << parted << " " << echo.closed;
+            ++ended;
+        }
     }
-    EXPECT_TRUE(Eventually([&] { return echo.closed == 2; })) << echo.closed;
     StopWithin(*listener, kStopTime);
-    EXPECT_EQ(echo.closed, 2);
+    EXPECT_EQ(echo.closed, ended + 1);
 }
 
 TEST_F(ListenerTest, BoundsTheConnectionsOfOneAddressAndTellsOfEveryEnd) {
@@ -319,6 +358,24 @@ TEST_F(ListenerTest, MessagesThatCameWithTheUpgradeAreHeard) {
     const std::string answer = client.Read("second");
     EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 101"));
     EXPECT_THAT(answer, testing::EndsWith(Echoed("first") + Echoed("second")));
+}
+
+// While the connection waits for the client, a read is pending, and the goodbye is not held up for the client's next
+// message.
+TEST_F(ListenerTest, ASilentClientToldGoodbyeGetsWhatWasQueuedAndThenTheGoodbye) {
+    Listen();
+    const auto parting = network.Connect(Url());
+    ASSERT_EQ(Ask(*parting, "in"), "in");
+    {
+        rig::RawConnection silent(Url());
+        ASSERT_TRUE(silent.Upgrade("/echo"));
+        ASSERT_TRUE(Eventually([&] { return echo.opened == 2; }));
+        parting->Send("part");
+        EXPECT_EQ(silent.Read(Parted()), Echoed("parting") + Parted());
+        silent.SendClose();
+        EXPECT_EQ(silent.Read(), "");
+    }
+    EXPECT_TRUE(Eventually([&] { return echo.closed == 1; }));
 }
 
 // Connections that hang up together each leave the network thread an end to make. A room's message that comes after

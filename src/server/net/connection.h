@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
 #include <boost/beast/http.hpp>
 
 #include "server/endpoint.h"
@@ -50,6 +52,10 @@ public:
 
     /// Cuts the connection, and says why in the log.
     void Drop(std::string_view why);
+
+    /// Cuts the connection, and calls off its goodbye if that is under way. Not from within its own operations, which
+    /// include the control callback.
+    void Abandon();
 
     /// Cuts the connection when what it is waiting for has taken too long.
     void CheckDeadline(Clock::time_point now);
@@ -106,6 +112,8 @@ private:
 
     Endpoint* endpoint_ = nullptr;  ///< Until it has been told of the end.
     bool reading_ = false;
+    asio::cancellation_signal readCancel_;
+    asio::cancellation_signal goodbyeCancel_;
     EndpointLimits limits_;
     std::optional<TokenBucket> messageRate_;
     std::deque<SharedMessage> output_;  ///< The first is being written.

@@ -111,7 +111,7 @@ public:
         asio::post(io, [this] {
             acceptor_.close();
             ticker_.cancel();
-            ForEachConnection([](Connection& connection) { connection.Cut(); });
+            ForEachConnection([](Connection& connection) { connection.Abandon(); });
         });
         thread_.join();
         // The steps that still wait for a worker or in the door's lane hold connections, whose sockets must go before
