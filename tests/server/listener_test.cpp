@@ -436,6 +436,7 @@ TEST_F(ListenerTest, TheTableOfDescriptorsHasRoomForEveryConnectionFromTheStart)
     EXPECT_GE(rig::StatusFigure(getpid(), "FDSize"), std::min<std::size_t>(kConnections, limit.rlim_cur));
 }
 
+#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
 /// How much of what the allocator hands out has pages of its own, once a heap's worth of blocks of this size is taken:
 /// the first may still fit in room that the heap has spare.
 std::size_t MappedByBlocksOf(std::size_t bytes, std::vector<std::unique_ptr<char[]>>& blocks) {
@@ -444,6 +445,7 @@ std::size_t MappedByBlocksOf(std::size_t bytes, std::vector<std::unique_ptr<char
     while (blocks.size() * bytes < kHeapBytes) blocks.push_back(std::make_unique_for_overwrite<char[]>(bytes));
     return mallinfo2().hblkhd - before;
 }
+#endif
 
 // The game runs a server of its own, and keeps its own settings for the allocator, which a frame's buffers depend on.
 TEST_F(ListenerTest, LeavesTheProcesssAllocatorAsItWas) {
