@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <boost/asio/io_context.hpp>
@@ -35,17 +36,34 @@ using testing::HasSubstr;
 /// Sends every message back, except for a few that make it do something else.
 struct Echo final : Endpoint {
     EndpointLimits limits() const override { return bounds; }
-    void OnOpen(Peer&) override { ++opened; }
-    void OnClose(Peer&) override { ++closed; }
+
+    void OnOpen(Peer& peer) override {
+        peers.insert(&peer);
+        ++opened;
+    }
+
+    void OnClose(Peer& peer) override {
+        peers.erase(&peer);
+        ++closed;
+    }
 
     void OnMessage(Peer& peer, std::string_view message) override {
         ++received;
         if (message == "throw") throw std::runtime_error("as asked");
+        if (message == "part") {
+            for (Peer* other : peers) {
+                if (other == &peer) continue;
+                other->Send(std::make_shared<std::string>("parting"));
+                other->Close("parted");
+            }
+            return;
+        }
         peer.Send(std::make_shared<std::string>(message));
         if (message == "leave") peer.Close("goodbye");
     }
 
     EndpointLimits bounds{.messageBytes = 8000, .messagesPerSecond = 1e9, .messageBurst = 1e9};
+    std::set<Peer*> peers;  ///< Network thread only.
     std::atomic<int> opened = 0;
     std::atomic<int> received = 0;
     std::atomic<int> closed = 0;
@@ -144,21 +162,42 @@ void StopWithin(Listener& listener, std::chrono::seconds limit) {
     stopped.set_value();
 }
 
-// A text message is answered with a goodbye, and what came in the same write is read while that is on its way.
+/// The goodbye that the server sends a client with the reason that Echo gives when it parts with it.
+std::string Parted() {
+    return std::string{'\x88', '\x08', '\x03', '\xF0'}.append("parted");
+}
+
+// A goodbye that a text message earns, or one that another connection brings about while the client's read waits,
+// is on its way while the client sends what cannot be read.
 TEST_F(ListenerTest, AConnectionThatSendsWhatCannotBeReadWhileBeingToldGoodbyeStillEnds) {
     constexpr std::chrono::seconds kStopTime{20};
     Listen();
     const std::string text{'\x81', '\x81', '\0', '\0', '\0', '\0', 'x'};
     const std::string longerThanAllowed{'\x82', '\xFE', '\x40', '\0', '\0', '\0', '\0', '\0'};
-    for (const std::string& unreadable : {std::string("\xFF\xFF not a WebSocket frame"), longerThanAllowed}) {
-        rig::RawConnection client(Url());
-        ASSERT_TRUE(client.Upgrade("/echo"));
-        client.Write(text + unreadable);
-        client.Read();
+    const auto parting = network.Connect(Url());
+    ASSERT_EQ(Ask(*parting, "in"), "in");
+    int ended = 0;
+    for (const bool parted : {false, true}) {
+        for (const std::string& unreadable : {std::string("\xFF\xFF not a WebSocket frame"), longerThanAllowed}) {
+            {
+                rig::RawConnection client(Url());
+                ASSERT_TRUE(client.Upgrade("/echo"));
+                if (parted) {
+                    ASSERT_TRUE(Eventually([&] { return echo.opened == ended + 2; }));
+                    parting->Send("part");
+                    ASSERT_THAT(client.Read(Parted()), testing::EndsWith(Parted()));
+                    client.Write(unreadable);
+                } else {
+                    client.Write(text + unreadable);
+                }
+                client.Read();
+            }
+            EXPECT_TRUE(Eventually([&] { return echo.closed == ended + 1; })) << parted << " " << echo.closed;
+            ++ended;
+        }
     }
-    EXPECT_TRUE(Eventually([&] { return echo.closed == 2; })) << echo.closed;
     StopWithin(*listener, kStopTime);
-    EXPECT_EQ(echo.closed, 2);
+    EXPECT_EQ(echo.closed, ended + 1);
 }
 
 TEST_F(ListenerTest, BoundsTheConnectionsOfOneAddressAndTellsOfEveryEnd) {
@@ -321,6 +360,24 @@ TEST_F(ListenerTest, MessagesThatCameWithTheUpgradeAreHeard) {
     EXPECT_THAT(answer, testing::EndsWith(Echoed("first") + Echoed("second")));
 }
 
+// While the connection waits for the client, a read is pending, and the goodbye is not held up for the client's next
+// message.
+TEST_F(ListenerTest, ASilentClientToldGoodbyeGetsWhatWasQueuedAndThenTheGoodbye) {
+    Listen();
+    const auto parting = network.Connect(Url());
+    ASSERT_EQ(Ask(*parting, "in"), "in");
+    {
+        rig::RawConnection silent(Url());
+        ASSERT_TRUE(silent.Upgrade("/echo"));
+        ASSERT_TRUE(Eventually([&] { return echo.opened == 2; }));
+        parting->Send("part");
+        EXPECT_EQ(silent.Read(Parted()), Echoed("parting") + Parted());
+        silent.SendClose();
+        EXPECT_EQ(silent.Read(), "");
+    }
+    EXPECT_TRUE(Eventually([&] { return echo.closed == 1; }));
+}
+
 // Connections that hang up together each leave the network thread an end to make. A room's message that comes after
 // a crowd's is served in its turn, long before the last of those ends.
 TEST_F(ListenerTest, ARoomIsServedAheadOfTheEndsOfACrowdThatHangsUpAtOnce) {
@@ -368,27 +425,59 @@ TEST_F(ListenerTest, TheTableOfDescriptorsHasRoomForEveryConnectionFromTheStart)
     constexpr std::size_t kConnections = 3000;
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    // The tests after this one run with the limit that the program was given.
+    const struct Restore {
+        ~Restore() { setrlimit(RLIMIT_NOFILE, &given); }
+        rlimit given;
+    } restore{limit};
     limit.rlim_cur = limit.rlim_max;
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
     Listen({.connections = kConnections});
     EXPECT_GE(rig::StatusFigure(getpid(), "FDSize"), std::min<std::size_t>(kConnections, limit.rlim_cur));
 }
 
-// Each TLS connection takes buffers of a record's size, and a crowd's make hundreds of megabytes. Giving them back from
-// the allocator's heaps would hold up whatever else needs those heaps for as long, so they have pages of their own,
-// which go back as they are freed.
-TEST_F(ListenerTest, BuffersOfATlsRecordGoBackToTheSystemAsTheyAreFreed) {
+#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
+/// How much of what the allocator hands out has pages of its own, once a heap's worth of blocks of this size is taken:
+/// the first may still fit in room that the heap has spare.
+std::size_t MappedByBlocksOf(std::size_t bytes, std::vector<std::unique_ptr<char[]>>& blocks) {
+    constexpr std::size_t kHeapBytes = 2 * 1024 * 1024;
+    const std::size_t before = mallinfo2().hblkhd;
+    while (blocks.size() * bytes < kHeapBytes) blocks.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+    return mallinfo2().hblkhd - before;
+}
+#endif
+
+// The game runs a server of its own, and keeps its own settings for the allocator, which a frame's buffers depend on.
+TEST_F(ListenerTest, LeavesTheProcesssAllocatorAsItWas) {
 #if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
     GTEST_SKIP() << "the allocator is not the system's";
 #else
     Listen();
-    constexpr std::size_t kRecordBytes = 17 * 1024;
-    const std::size_t mappedBefore = mallinfo2().hblkhd;
-    std::vector<std::unique_ptr<char[]>> buffers;
-    for (int i = 0; i < 8; ++i) buffers.push_back(std::make_unique_for_overwrite<char[]>(kRecordBytes));
-    EXPECT_GE(mallinfo2().hblkhd, mappedBefore + buffers.size() * kRecordBytes);
-    buffers.clear();
-    EXPECT_LE(mallinfo2().hblkhd, mappedBefore);
+    std::vector<std::unique_ptr<char[]>> blocks;
+    EXPECT_EQ(MappedByBlocksOf(20 * 1024, blocks), 0u);
+#endif
+}
+
+// Each TLS connection takes buffers of a record's size, and a crowd's make hundreds of megabytes. Giving them back from
+// the allocator's heaps would hold up whatever else needs those heaps for as long, so in a server's own program they
+// have pages of their own, which go back as they are freed. The setting is the whole process's, so it is made in a
+// process of its own.
+TEST_F(ListenerTest, BuffersOfATlsRecordGoBackToTheSystemAsTheyAreFreed) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the allocator is not the system's";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto serverProgram = [] {
+        GiveLargeBuffersPagesOfTheirOwn();
+        constexpr std::size_t kRecordBytes = 17 * 1024;
+        std::vector<std::unique_ptr<char[]>> buffers;
+        const std::size_t mapped = MappedByBlocksOf(kRecordBytes, buffers);
+        const bool ownPages = mapped >= buffers.size() * kRecordBytes / 2;
+        const std::size_t mappedBefore = mallinfo2().hblkhd - mapped;
+        buffers.clear();
+        std::exit(ownPages && mallinfo2().hblkhd <= mappedBefore ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(serverProgram(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 #endif
 }
 

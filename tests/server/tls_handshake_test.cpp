@@ -34,7 +34,9 @@ struct Echo final : Endpoint {
 /// A TLS server with an RSA-3072 key, so that each handshake costs it milliseconds of work.
 class TlsHandshakeTest : public testing::Test {
 protected:
+    // Made anew for each run of the suite, which a repeated run starts again after its tear-down.
     static void SetUpTestSuite() {
+        folder.emplace();
         const std::string makeCertificate =
             "cd " + folder->path() +
             " && openssl req -x509 -newkey rsa:3072 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1"
@@ -74,7 +76,7 @@ protected:
         return std::count_if(storm.begin(), storm.end(), [](const auto& handshake) { return handshake->Answered(); });
     }
 
-    static inline std::optional<app::TempDir> folder{std::in_place};
+    static inline std::optional<app::TempDir> folder;
     Echo echo;
     std::optional<Listener> listener;
 };

@@ -17,6 +17,8 @@ namespace {
 
 [[noreturn]] void Serve(server::ServerOptions options, ForkedServer::AddressLimits limits, int urlPipe) try {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // As the server's own program does.
+    server::GiveLargeBuffersPagesOfTheirOwn();
     if (limits == ForkedServer::AddressLimits::Lifted) {
         const double unbounded = options.listen.connections;
         options.listen.connectionsPerAddress = options.listen.connections;

@@ -27,6 +27,7 @@ void ServeUntilStopped(server::ServerOptions options, const std::string& listen)
     options.listen.address = *address;
     options.log = [](std::string_view line) { std::fputs(fmt::format("{}\n", line).c_str(), stderr); };
     RaiseDescriptorLimit();
+    server::GiveLargeBuffersPagesOfTheirOwn();
 
     // Blocked before the server's threads start, so that these signals reach only the wait below.
     sigset_t stopSignals;

@@ -38,10 +38,8 @@ void Connection::Start() {
     if (!site_.tls) return ReadRequest();
     // Its public-key work would hold up every room for milliseconds, so the handshake is made on the workers, and
     // the connection comes back to the network thread once it is done. Until then nothing here touches the TLS stream.
-    const auto done = [self = shared_from_this()](ErrorCode error) mutable {
-        // The last hold on the connection must be let go on the network thread too.
-        const FairLine::Executor door = self->door_;
-        door.execute([self = std::move(self), error] {
+    const auto done = [self = HeldAway()](ErrorCode error) {
+        self->door_.execute([self, error] {
             if (!error) self->ReadRequest();
         });
     };
@@ -49,6 +47,15 @@ void Connection::Start() {
         .Encrypt(*site_.tls, door_)
         .async_handshake(asio::ssl::stream_base::server,
                          asio::bind_executor(site_.handshakes->For(address_), std::move(done)));
+}
+
+std::shared_ptr<Connection> Connection::HeldAway() {
+    // Once the network thread has ended, what is posted is let go where `io` is destroyed.
+    auto letGo = [self = shared_from_this(), home = socket_.get_executor()](Connection*) mutable {
+        if (home.running_in_this_thread()) return self.reset();
+        asio::post(home, [self = std::move(self)] {});
+    };
+    return {this, std::move(letGo)};
 }
 
 void Connection::Cut() {
@@ -60,8 +67,19 @@ void Connection::Cut() {
     socket_.next_layer().Cut();
 }
 
+// A goodbye that is under way has its closing handshake pending, and perhaps a read. Cutting the socket does not end
+// them when each waits for the other, so they are called off.
+void Connection::Abandon() {
+    if (stage_ == Stage::Leaving) {
+        goodbyeCancel_.emit(asio::cancellation_type::terminal);
+        if (reading_) readCancel_.emit(asio::cancellation_type::terminal);
+    }
+    Cut();
+}
+
 void Connection::CheckDeadline(Clock::time_point now) {
-    if (now > deadline_) Drop("silent for too long");
+    if (now <= deadline_) return;
+    stage_ == Stage::Open ? Drop("silent for too long") : Abandon();
 }
 
 void Connection::ReadRequest() {
@@ -106,7 +124,7 @@ void Connection::Route() {
                  .acceptsGzip = http::ext_list(request[http::field::accept_encoding]).exists("gzip"),
                  .address = address_,
                  .confidential = confidential_},
-                [self = shared_from_this()](HttpResponse response) {
+                [self = HeldAway()](HttpResponse response) {
                     self->door_.execute([self, response = std::move(response)] { self->Respond(response); });
                 });
 }
@@ -168,13 +186,18 @@ void Connection::Upgrade(Endpoint& endpoint) {
                          }));
 }
 
-// While the connection is open a read is always pending, and its failure tells the endpoint of the end. None is
-// pending during the goodbye: the library's read and its closing handshake each hold one of the stream's two locks
-// while one waits for the other, when the read meets a frame that it cannot take, and neither would ever finish.
+// While the connection is open a read is always pending, and its failure tells the endpoint of the end. The goodbye
+// starts beside it, so that a silent client still gets it after what is queued; no read starts after it. When a frame
+// that the read cannot take arrives while the goodbye is being written, though, the read and the library's closing
+// handshake each hold one of the stream's two locks while one waits for the other: the goodbye's deadline calls both
+// off.
 void Connection::ReadMessage() {
     input_.clear();
     reading_ = true;
-    socket_.async_read(input_, [self = shared_from_this()](ErrorCode error, std::size_t) { self->OnMessage(error); });
+    socket_.async_read(input_, asio::bind_cancellation_slot(readCancel_.slot(),
+                                                            [self = shared_from_this()](ErrorCode error, std::size_t) {
+                                                                self->OnMessage(error);
+                                                            }));
 }
 
 void Connection::OnMessage(ErrorCode error) {
@@ -195,8 +218,6 @@ void Connection::OnMessage(ErrorCode error) {
 void Connection::GoOn() {
     if (stage_ == Stage::Open) return ReadMessage();
     if (stage_ == Stage::Ended) return End();
-    // A goodbye that was asked for while a read was pending starts now, unless what is queued goes first.
-    if (stage_ == Stage::Closing && output_.empty()) WriteNext();
 }
 
 void Connection::Send(SharedMessage message) {
@@ -232,10 +253,11 @@ void Connection::WriteNext() {
             self->output_.pop_front();
             self->WriteNext();
         });
-    } else if (stage_ == Stage::Closing && !reading_) {
+    } else if (stage_ == Stage::Closing) {
         stage_ = Stage::Leaving;
         socket_.async_close({websocket::close_code::policy_error, closeReason_},
-                            [self = shared_from_this()](ErrorCode) { self->End(); });
+                            asio::bind_cancellation_slot(goodbyeCancel_.slot(),
+                                                         [self = shared_from_this()](ErrorCode) { self->End(); }));
     }
 }
 

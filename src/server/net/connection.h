@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
 #include <boost/beast/http.hpp>
 
 #include "server/endpoint.h"
@@ -36,7 +38,8 @@ struct Site {
 };
 
 /// One client: HTTP requests, one after another, until one of them turns it into an endpoint's peer. Its pending
-/// operations keep it alive. Network thread only; until it is a peer, its work waits in the door's lane there.
+/// operations keep it alive. Network thread only, its end too; until it is a peer, its work waits in the door's lane
+/// there.
 class Connection final : public Peer, public std::enable_shared_from_this<Connection> {
 public:
     Connection(Transport::Socket socket, const asio::ip::address& from, Door::Admission admission, Site& site);
@@ -49,6 +52,10 @@ public:
 
     /// Cuts the connection, and says why in the log.
     void Drop(std::string_view why);
+
+    /// Cuts the connection, and calls off its goodbye if that is under way. Not from within its own operations, which
+    /// include the control callback.
+    void Abandon();
 
     /// Cuts the connection when what it is waiting for has taken too long.
     void CheckDeadline(Clock::time_point now);
@@ -73,6 +80,10 @@ private:
     /// Closing: the goodbye waits for what is queued. Leaving: it is under way, and reads what comes until the
     /// client's goodbye.
     enum class Stage { Http, Open, Closing, Leaving, Ended };
+
+    /// A hold on the connection for another thread to carry. Wherever its last copy goes, the connection is let go on
+    /// the network thread, since its end changes the door's counts.
+    std::shared_ptr<Connection> HeldAway();
 
     void ReadRequest();
     void Route();
@@ -101,6 +112,8 @@ private:
 
     Endpoint* endpoint_ = nullptr;  ///< Until it has been told of the end.
     bool reading_ = false;
+    asio::cancellation_signal readCancel_;
+    asio::cancellation_signal goodbyeCancel_;
     EndpointLimits limits_;
     std::optional<TokenBucket> messageRate_;
     std::deque<SharedMessage> output_;  ///< The first is being written.

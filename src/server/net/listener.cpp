@@ -87,9 +87,6 @@ class Listener::Loop {
 public:
     Loop(const ListenerOptions& options, Log log) : door(options) {
         ReserveDescriptors(options.connections);
-#ifdef __GLIBC__
-        mallopt(M_MMAP_THRESHOLD, kMappedBytes);
-#endif
         site.log = std::move(log);
         site.door = &lane_;
         site.origins = Origins(options.origins);
@@ -114,7 +111,7 @@ public:
         asio::post(io, [this] {
             acceptor_.close();
             ticker_.cancel();
-            ForEachConnection([](Connection& connection) { connection.Cut(); });
+            ForEachConnection([](Connection& connection) { connection.Abandon(); });
         });
         thread_.join();
         // The steps that still wait for a worker or in the door's lane hold connections, whose sockets must go before
@@ -249,6 +246,12 @@ private:
     std::atomic<bool> trimming_ = false;
     std::jthread trimmer_;
 };
+
+void GiveLargeBuffersPagesOfTheirOwn() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kMappedBytes);
+#endif
+}
 
 Listener::Listener(const ListenerOptions& options, Log log) : loop_(std::make_unique<Loop>(options, std::move(log))) {}
 

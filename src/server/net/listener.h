@@ -40,6 +40,11 @@ struct AddressInUse : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// For a program that is a server and nothing else: buffers of a TLS record's size and more get pages of their own,
+/// which go back to the system as soon as they are freed. It sets the allocator of the whole process, so a program that
+/// runs a server among other work leaves the allocator to its own needs.
+void GiveLargeBuffersPagesOfTheirOwn();
+
 /// The network side of the server: one port, one thread, HTTP and WebSocket with or without TLS.
 class Listener {
 public:
